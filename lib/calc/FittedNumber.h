@@ -12,6 +12,9 @@ namespace zv::calc {
 // refused (RuntimeError Overflow) naming whose it is (`subject`: a point, a row) and the
 // field `field`, so that the line is never written.
 std::string fittedNumber(double value, int width, int decimals, std::string_view subject, std::string_view field);
+// The same for a field Dbl_Format writes, its integer part grouped by three digits
+// ("1 234.567"): the separators take columns of the field too.
+std::string fittedGroupedNumber(double value, int width, int decimals, std::string_view subject, std::string_view field);
 
 // `value` as Dbl_Format2 writes it in `width` columns with `decimals` decimals, for the
 // layouts whose field keeps the leftmost columns of a longer text: written so where the

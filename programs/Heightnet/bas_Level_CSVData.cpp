@@ -1,10 +1,12 @@
 #include "bas_Level_CSVData.h"
 
+#include "calc/FittedNumber.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "control/files/LevelDataFile.h"
 #include "HeightnetState.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
+#include "text/FittedItem.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -45,17 +47,28 @@ void requireColumns(const std::string& line, const text::LineItems& f)
 }
 
 // A text field; one holding control bytes is refused naming the file and the line.
+// The levelling data splits its rows at their commas: a name holding one (a quoted cell
+// of the sheet) or a quote is refused too, naming the file and the line.
 std::string text(const text::LineItems& f, int column)
 {
     const size_t at = static_cast<size_t>(column - 1);
     if (at < f.size())
         f.name(at);
-    return f.raw(at);
+    const std::string cell = f.raw(at);
+    text::fittedItem(cell, std::string(f.fileName()) + " の " + std::to_string(f.lineNumber()) + " 行目",
+                     column == 5 ? "測点名" : column == 1 ? "観測者" : std::to_string(column) + " 列目");
+    return cell;
 }
 
-std::string fmt(double value, int width, int decimals)
+// A value in its column of the levelling data; one wider than the column would be cut to
+// other digits and is refused, naming the file, the line, the point and the field.
+std::string fmt(const text::LineItems& v, const std::string& pointName, std::string_view field, double value, int width,
+                int decimals)
 {
-    return calc::fun_Dbl_Format2::Dbl_Format2(value, width, decimals);
+    return calc::fittedNumber(value, width, decimals,
+                              std::string(v.fileName()) + " の " + std::to_string(v.lineNumber()) + " 行目、測点「" +
+                                  text::trimmed(pointName) + "」",
+                              field);
 }
 
 // A date as the section line prints it into the levelling data: one the data's reader
@@ -135,22 +148,22 @@ CsvRoutes readCsvRoutes(const std::string& path, int kind, int firstLineNo)
         }
         control::LevelSectionText s;
         const std::string point = "測点 " + text::trimmed(pointName) + " の";
-        s.obsDate = fmt(monthDay * 0.01 + out.csvYear, 9, 4);
+        s.obsDate = calc::fun_Dbl_Format2::Dbl_Format2(monthDay * 0.01 + out.csvYear, 9, 4);
         requireDate(v, s.obsDate, point + "観測日");
         s.pointName = pointName;
-        s.distance = fmt(distance, 8, 3);
-        s.dh1 = fmt(dh1, 10, 4);
-        s.dh2 = fmt(-dh2, 10, 4);
+        s.distance = fmt(v, pointName, "距離", distance, 8, 3);
+        s.dh1 = fmt(v, pointName, "比高（1）", dh1, 10, 4);
+        s.dh2 = fmt(v, pointName, "比高（2）", -dh2, 10, 4);
         if (kind >= 2) {
-            s.rodCorr = fmt(rod, 6, 1);
+            s.rodCorr = fmt(v, pointName, "標尺補正", rod, 6, 1);
             const double lat = number(v, 13);
             if (lat >= 0.0001)
-                s.latitude = fmt(lat, 7, 1);
+                s.latitude = fmt(v, pointName, "緯度", lat, 7, 1);
         }
         if (kind >= 3) {
-            s.oldDate = fmt(number(v, 14), 10, 4);
+            s.oldDate = calc::fun_Dbl_Format2::Dbl_Format2(number(v, 14), 10, 4);
             requireDate(v, s.oldDate, point + "旧観測日");
-            s.oldDh = fmt(number(v, 15), 10, 4);
+            s.oldDh = fmt(v, pointName, "旧比高", number(v, 15), 10, 4);
         }
         s.observer = text(v, 1);
         out.lines.push_back(control::levelSectionLine(lineNo++, s));

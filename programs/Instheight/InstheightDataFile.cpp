@@ -1,6 +1,6 @@
 #include "InstheightDataFile.h"
 
-#include "calc/fun_Dbl_Format2.h"
+#include "calc/FittedNumber.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/fun_Str_Format.h"
@@ -15,9 +15,15 @@ namespace {
 
 std::string N(int n) { return text::padLeft(std::to_string(n), 5); }
 std::string name15(const std::string& s) { return text::fun_Str_Format::Str_Format(s, 15, 0); }
-std::string sight(double v)
+// A number wider than its column would be cut to other digits: refused, naming the point.
+std::string sight(double v, const std::string& station, std::string_view field)
 {
-    return std::fabs(v) < kNoSight ? std::string(10, ' ') : calc::fun_Dbl_Format2::Dbl_Format2(v, 10, 3);
+    return std::fabs(v) < kNoSight ? std::string(10, ' ')
+                                   : calc::fittedNumber(v, 10, 3, "測点「" + text::trimmed(station) + "」", field);
+}
+std::string height(double h, const std::string& point)
+{
+    return calc::fittedNumber(h, 8, 3, "点「" + text::trimmed(point) + "」", "標高");
 }
 const std::string kDashes(66, '-');
 
@@ -48,13 +54,13 @@ std::string dashed(int n) { return N(n) + "," + kDashes + ",,"; }
 std::string route(int n, const std::string& routeNumber, const std::string& start, double startHeight)
 {
     return N(n) + ",路線番号 =," + text::padLeft(routeNumber, 3) + ", 出発 =, " + name15(start) + "," +
-           calc::fun_Dbl_Format2::Dbl_Format2(startHeight, 8, 3) + ",";
+           height(startHeight, start) + ",";
 }
 
 std::string arrival(int n, const std::optional<std::pair<std::string, double>>& point)
 {
     return N(n) + ",                到着 =, " + (point ? name15(point->first) : std::string(15, ' ')) + "," +
-           (point ? calc::fun_Dbl_Format2::Dbl_Format2(point->second, 8, 3) : std::string(8, ' ')) + ",";
+           (point ? height(point->second, point->first) : std::string(8, ' ')) + ",";
 }
 
 std::string numberOnly(int n) { return N(n) + ","; }
@@ -67,7 +73,8 @@ std::string runHeader(int n, int kind)
 
 std::string row(int n, const LevelRow& r)
 {
-    return N(n) + ", " + name15(r.station) + "," + sight(r.bs) + "," + sight(r.fs) + ", " + name15(r.remark) + ",";
+    return N(n) + ", " + name15(r.station) + "," + sight(r.bs, r.station, "後視") + "," + sight(r.fs, r.station, "前視") + ", " +
+           name15(r.remark) + ",";
 }
 
 std::string runEnd(int n) { return N(n) + ",                ,          ,          ,                ,"; }

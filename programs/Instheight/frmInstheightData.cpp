@@ -355,24 +355,26 @@ void frmInstheightData::cmdWrite_Click()
     const bool forward = Option1->isChecked();
     std::vector<std::string> lines;
     int n = DataLineNo;
-    if (!HeaderWritten) {
-        lines = line::titles(site::gs().WorkName, text::trimmed(textOf(txtRosenMei)));
-        n = 0;
-    }
-    if (forward) {
-        lines.push_back(line::dashed(n++));
-        lines.push_back(line::route(n++, textOf(txtRoban), textOf(txtBpTen), text::Val(textOf(txtBpH))));
-        std::optional<std::pair<std::string, double>> arrival;
-        if (closed)
-            arrival.emplace(textOf(txtEpTen), text::Val(textOf(txtEpH)));
-        lines.push_back(line::arrival(n++, arrival));
-        lines.push_back(line::numberOnly(n++));
-    }
-    lines.push_back(line::runHeader(n++, forward ? 1 : 2));
-    for (int r = 1; r < RowCounter && r <= kMaxRows; ++r)
-        lines.push_back(line::row(n++, rows_[static_cast<size_t>(r)]));
-    lines.push_back(line::runEnd(n++));
+    // A value its column cannot hold is refused while the lines are made: nothing is
+    // written and the run's rows stay for a correction.
     try {
+        if (!HeaderWritten) {
+            lines = line::titles(site::gs().WorkName, text::trimmed(textOf(txtRosenMei)));
+            n = 0;
+        }
+        if (forward) {
+            lines.push_back(line::dashed(n++));
+            lines.push_back(line::route(n++, textOf(txtRoban), textOf(txtBpTen), text::Val(textOf(txtBpH))));
+            std::optional<std::pair<std::string, double>> arrival;
+            if (closed)
+                arrival.emplace(textOf(txtEpTen), text::Val(textOf(txtEpH)));
+            lines.push_back(line::arrival(n++, arrival));
+            lines.push_back(line::numberOnly(n++));
+        }
+        lines.push_back(line::runHeader(n++, forward ? 1 : 2));
+        for (int r = 1; r < RowCounter && r <= kMaxRows; ++r)
+            lines.push_back(line::row(n++, rows_[static_cast<size_t>(r)]));
+        lines.push_back(line::runEnd(n++));
         appendLines(lines);
     } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);

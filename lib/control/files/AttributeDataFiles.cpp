@@ -1,6 +1,6 @@
 #include "control/files/AttributeDataFiles.h"
 
-#include "calc/fun_Dbl_Format2.h"
+#include "calc/FittedNumber.h"
 #include "control/files/bas_T_GenmituData.h"
 #include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
@@ -236,12 +236,14 @@ std::vector<std::string> levelAttributeHeadLines(std::string_view workName, int 
 
 std::string levelAttributeLine(const LevelAttributeRow& row)
 {
-    const auto coordinate = [](const std::string& cell) {
+    // A coordinate wider than its column would be cut to other digits: refused, naming the point.
+    const std::string point = "点「" + text::trimmed(row.name) + "」";
+    const auto coordinate = [&point](const std::string& cell, std::string_view field) {
         const double v = text::Val(cell);
-        return std::abs(v) < 0.0001 ? std::string(13, ' ') : calc::fun_Dbl_Format2::Dbl_Format2(v, 13, 3);
+        return std::abs(v) < 0.0001 ? std::string(13, ' ') : calc::fittedNumber(v, 13, 3, point, field);
     };
     return text::fun_Str_Format::Str_Format(text::trimmed(row.name), 10, 0) + ", " + text::fun_Str_Format::Str_Format(text::trimmed(row.grade), 13, 0) + "," +
-           coordinate(row.X) + "," + coordinate(row.Y) + ",";
+           coordinate(row.X, "Ｘ座標") + "," + coordinate(row.Y, "Ｙ座標") + ",";
 }
 
 std::vector<LevelAttributeRow> levelAttributeStartRows(const std::filesystem::path& siteFolder, std::string_view gradeText)

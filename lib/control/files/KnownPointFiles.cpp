@@ -1,7 +1,6 @@
 #include "control/files/KnownPointFiles.h"
 
-#include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Dbl_Format2.h"
+#include "calc/FittedNumber.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/fun_Str_Format.h"
@@ -110,7 +109,9 @@ bool knownPointEntriesOverflow(const std::filesystem::path& siteFolder) {
     return false;
 }
 
-std::string meanScaleFactorText(double m) { return calc::fun_Dbl_Format::Dbl_Format(m, 10, 6); }
+std::string meanScaleFactorText(double m) {
+    return calc::fittedGroupedNumber(m, 10, 6, std::string(kMeanScaleFactorFile) + " ", "平均縮尺係数");
+}
 
 void writeMeanScaleFactor(const std::filesystem::path& siteFolder, double m) {
     text::atomicWriteLines(siteFolder / kMeanScaleFactorFile, {meanScaleFactorText(m)});
@@ -141,10 +142,13 @@ std::vector<PointGeoid> readPointGeoids(const std::filesystem::path& siteFolder)
 }
 
 std::string knownPointDataRow(int number, const KnownPointRow& row) {
-    using calc::fun_Dbl_Format2::Dbl_Format2;
-    const std::string geoid = std::abs(row.geoidHeight) < 0.0001 ? std::string(9, ' ') : Dbl_Format2(row.geoidHeight, 9, 3);
-    return number5(number) + ", " + text::fun_Str_Format::Str_Format(row.name, 10, 0) + "," + Dbl_Format2(row.X, 13, 3) +
-           "," + Dbl_Format2(row.Y, 13, 3) + "," + Dbl_Format2(row.H, 10, 3) + "," + geoid + ",";
+    // A number wider than its column would be cut to other digits: refused, naming the point.
+    const std::string point = "既知点「" + text::trimmed(row.name) + "」";
+    const std::string geoid = std::abs(row.geoidHeight) < 0.0001 ? std::string(9, ' ')
+                                                                 : calc::fittedNumber(row.geoidHeight, 9, 3, point, "ジオイド高");
+    return number5(number) + ", " + text::fun_Str_Format::Str_Format(row.name, 10, 0) + "," +
+           calc::fittedNumber(row.X, 13, 3, point, "Ｘ座標") + "," + calc::fittedNumber(row.Y, 13, 3, point, "Ｙ座標") + "," +
+           calc::fittedNumber(row.H, 10, 3, point, "標高") + "," + geoid + ",";
 }
 
 KnownPointBuild buildKnownPointDataFile(const std::filesystem::path& siteFolder, int areaNo) {

@@ -1,7 +1,6 @@
 #include "control/files/LevelResultFiles.h"
 
-#include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Dbl_Format2.h"
+#include "calc/FittedNumber.h"
 #include "text/BinaryRecord.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -75,7 +74,8 @@ std::vector<LevelRouteSummary> readLevelSummary(const std::filesystem::path& sit
 
 std::string levelResultHeaderLine(int decimals, double referenceDate)
 {
-    return std::to_string(decimals) + ", " + calc::fun_Dbl_Format2::Dbl_Format2(referenceDate, 9, 4) + ",年 成果";
+    return std::to_string(decimals) + ", " + calc::fittedNumber(referenceDate, 9, 4, std::string(kLevelResultFile) + " ", "基準日") +
+           ",年 成果";
 }
 
 std::string levelResultRouteLine(std::string_view routeName)
@@ -85,13 +85,14 @@ std::string levelResultRouteLine(std::string_view routeName)
 
 std::string levelResultPointLine(std::string_view pointName, double height, int decimals)
 {
+    // A height wider than its column would be cut to other digits: refused, naming the point.
     return "2, " + levelName10(pointName) + "," +
-           calc::fun_Dbl_Format::Dbl_Format(height, decimals == 3 ? 9 : 10, decimals);
+           calc::fittedGroupedNumber(height, decimals == 3 ? 9 : 10, decimals, "点「" + text::trimmed(pointName) + "」", "標高");
 }
 
 std::string levelResultDistanceLine(double distanceKm)
 {
-    return "3," + calc::fun_Dbl_Format::Dbl_Format(distanceKm, 11, 3) + ",";
+    return "3," + calc::fittedGroupedNumber(distanceKm, 11, 3, std::string(kLevelResultFile) + " ", "路線の距離") + ",";
 }
 
 double LevelResultLine::height() const { return text::Val(item2); }
@@ -99,10 +100,10 @@ double LevelResultLine::distance() const { return text::Val(item1); }
 
 namespace {
 
-// A height as the result lines print it: a height of 1000 m and more holds a blank
+// A height or a distance as the result lines print it: one of 1000 and more holds a blank
 // between its digit groups (" 1 010.0000"), which is no damage; anything else must be a
 // plain number.
-void checkHeight(const text::LineItems& items, const text::RowReader& rows, size_t index)
+void checkGroupedNumber(const text::LineItems& items, const text::RowReader& rows, size_t index)
 {
     std::string digits = items.raw(index);
     std::erase(digits, ' ');
@@ -138,9 +139,9 @@ LevelResultFile readLevelResultRows(text::RowReader& rows)
         if (l.kind == 1 || l.kind == 2)
             in.name(1);
         if (l.kind == 2)
-            checkHeight(in, rows, 2);
+            checkGroupedNumber(in, rows, 2);
         else if (l.kind == 3)
-            in.plainNumber(1);
+            checkGroupedNumber(in, rows, 1);
         out.lines.push_back(std::move(l));
     }
     out.lineCount = rows.lineCount();

@@ -4,6 +4,7 @@
 #include "text/Files.h"
 #include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
 namespace zv::control {
@@ -40,9 +41,15 @@ std::vector<std::string> linefitterDataLines(const std::string& workName, const 
         "       登録No  点名",
     };
     int k = 1;
-    for (const LinefitterPoint& p : points)
+    for (const LinefitterPoint& p : points) {
+        // The readers take the point number as a 16-bit integer: a larger one would stop
+        // every reading of the file, so it is refused here, naming the point.
+        if (p.pointNumber > 32767)
+            throw text::RuntimeError(text::err::Overflow, "点「" + text::trimmed(p.name) + "」（" + std::to_string(p.pointNumber) +
+                                                              " 番）は点番号が 32767 を超えるので、回帰データに書けません。");
         lines.push_back(text::padLeft(std::to_string(k++), 5) + "," + text::padLeft(std::to_string(p.pointNumber), 7) +
                         ", " + text::fun_Str_Format::Str_Format(p.name, 15, 0) + ",");
+    }
     return lines;
 }
 

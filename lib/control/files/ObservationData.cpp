@@ -2,11 +2,13 @@
 
 #include "control/files/PointNames.h"
 #include "text/Cp932.h"
+#include "text/FittedItem.h"
 #include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
+#include <cmath>
 #include <string_view>
 
 namespace zv::control {
@@ -14,8 +16,18 @@ namespace zv::control {
 
 namespace {
 
-// A cell text right-aligned in `width` columns; a longer one keeps its leftmost part.
-std::string field(const std::string& cell, int width) { return text::fun_Str_Format::Str_Format(cell, width, 1); }
+// A cell text right-aligned in `width` columns; a longer one keeps its leftmost part, so
+// long as that part reads as the typed number to the layout's `decimals` (half a unit of
+// the last: "1.23456789" kept as "1.234567" in 8 columns). A text cut to another number
+// ("123.4567" read back as 123.45 in 6) is refused, naming the row and the field.
+std::string field(const std::string& cell, int width, int decimals, const std::string& where, std::string_view name)
+{
+    std::string written = text::fun_Str_Format::Str_Format(cell, width, 1);
+    if (!(std::fabs(text::Val(written) - text::Val(cell)) < 0.5 * std::pow(10.0, -decimals)))
+        throw text::RuntimeError(text::err::Overflow, where + "の" + std::string(name) + "「" + text::trimmed(cell) + "」は " +
+                                                          std::to_string(width) + " 桁の欄に入らず、別の数として読まれるので書けません。");
+    return written;
+}
 
 std::vector<std::string> splitFields(const std::string& line)
 {
@@ -84,13 +96,18 @@ std::string observationRow(int number, const std::string& station, const std::st
                            const std::string& sight, const std::string& horizontal, const std::string& vertical,
                            const std::string& targetHeight, const std::string& distance)
 {
+    // The readers split the row at its commas: a name holding one (brought in from a field
+    // book) would shift every field after it.
+    const std::string where = "観測データ " + std::to_string(number) + " 番の行";
     std::string row = text::fun_Str_Format::Str_Format(std::to_string(number), 5, 1);
     if (text::trimmed(station).empty())
         row += ",                  , ";
     else
-        row += ", " + TrimmedName10(station) + "," + field(instrumentHeight, 6) + ", ";
-    row += TrimmedName10(sight) + "," + field(horizontal, 10) + "," + field(vertical, 10) + "," + field(targetHeight, 8) +
-           "," + field(distance, 10) + ",";
+        row += ", " + Name10(text::fittedItem(text::trimmed(station), where, "器械点名")) + "," +
+               field(instrumentHeight, 6, 3, where, "器械高") + ", ";
+    row += Name10(text::fittedItem(text::trimmed(sight), where, "視準点名")) + "," + field(horizontal, 10, 4, where, "水平角") + "," +
+           field(vertical, 10, 4, where, "高低角") + "," + field(targetHeight, 8, 3, where, "目標高") + "," +
+           field(distance, 10, 3, where, "斜距離") + ",";
     return row;
 }
 

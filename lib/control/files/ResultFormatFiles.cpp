@@ -1,7 +1,7 @@
 #include "control/files/ResultFormatFiles.h"
 
+#include "calc/FittedNumber.h"
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Dbl_Format2.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/fun_Str_Length.h"
@@ -16,10 +16,8 @@ namespace zv::control {
 namespace {
 
 using calc::fun_Dbl_Format::Dbl_Format;
-using calc::fun_Dbl_Format2::Dbl_Format2;
 
 std::string F(double v, int w, int d) { return text::trimmed(Dbl_Format(v, w, d)); }
-std::string F2(double v, int w, int d) { return text::trimmed(Dbl_Format2(v, w, d)); }
 // A value wider than its field takes the formatter's overflow form ("*.***"): cut to the
 // field it would read as another number (8888.888 in 7 columns as "8 888.8").
 std::string fitted(double v, int w, int d) {
@@ -135,15 +133,28 @@ std::string formatHeadLine(const FormatHead& head) {
 }
 
 std::string controlPointFormatLine(const ControlPointLine& p) {
-    return joined({I(p.code), p.name, p.kind, I(p.latitude.D), I(p.latitude.M), F(p.latitude.S, 8, 4), I(p.longitude.D),
-                   I(p.longitude.M), F(p.longitude.S, 8, 4), F2(p.X, 12, 3), F2(p.Y, 12, 3), F2(p.H, 9, 3), p.hasGeoidHeight ? fitted(p.N, 7, 3) : std::string(),
-                   p.convergenceNegative ? "-" : "+", I(p.convergence.D), I(p.convergence.M), F(p.convergence.S, 7, 4),
-                   F(p.scale, 10, 6)});
+    // A number wider than its field would be cut to other digits: refused, naming the point.
+    const std::string point = "点「" + text::trimmed(p.name) + "」";
+    const auto grouped = [&](double v, int w, int d, std::string_view field) {
+        return text::trimmed(calc::fittedGroupedNumber(v, w, d, point, field));
+    };
+    const auto plain = [&](double v, int w, int d, std::string_view field) {
+        return text::trimmed(calc::fittedNumber(v, w, d, point, field));
+    };
+    return joined({I(p.code), p.name, p.kind, I(p.latitude.D), I(p.latitude.M), grouped(p.latitude.S, 8, 4, "緯度の秒"),
+                   I(p.longitude.D), I(p.longitude.M), grouped(p.longitude.S, 8, 4, "経度の秒"), plain(p.X, 12, 3, "Ｘ座標"),
+                   plain(p.Y, 12, 3, "Ｙ座標"), plain(p.H, 9, 3, "標高"), p.hasGeoidHeight ? fitted(p.N, 7, 3) : std::string(),
+                   p.convergenceNegative ? "-" : "+", I(p.convergence.D), I(p.convergence.M),
+                   grouped(p.convergence.S, 7, 4, "子午線収差角の秒"), grouped(p.scale, 10, 6, "縮尺係数")});
 }
 
 std::string sightingFormatLine(const SightingLine& s, int directionDecimals) {
-    const std::string seconds = directionDecimals > 0 ? F(s.direction.S, 5, directionDecimals) : I(static_cast<int>(std::lround(s.direction.S)));
-    return joined({I(s.code), s.name, s.sighted, I(s.order), "", I(s.direction.D), I(s.direction.M), seconds, F2(s.distance, 10, 3)});
+    const std::string sighting = "点「" + text::trimmed(s.name) + "」から「" + text::trimmed(s.sighted) + "」";
+    const std::string seconds = directionDecimals > 0
+                                    ? text::trimmed(calc::fittedGroupedNumber(s.direction.S, 5, directionDecimals, sighting, "方向角の秒"))
+                                    : I(static_cast<int>(std::lround(s.direction.S)));
+    return joined({I(s.code), s.name, s.sighted, I(s.order), "", I(s.direction.D), I(s.direction.M), seconds,
+                   text::trimmed(calc::fittedNumber(s.distance, 10, 3, sighting, "距離"))});
 }
 
 void writeResultFormats(const std::filesystem::path& siteFolder, const std::vector<ControlPointSection>& points,

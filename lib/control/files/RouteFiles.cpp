@@ -25,6 +25,11 @@ std::vector<std::string> routeFileHeader(RouteFileKind kind, std::string_view wo
 }
 
 std::string routeRow(int lineNo, int routeNo, std::string_view typeText) {
+    // A route number of more than 5 characters (below -9999) would be cut to another one.
+    const std::string number = std::to_string(routeNo);
+    if (number.size() > 5)
+        throw text::RuntimeError(text::err::Overflow,
+                                 "点検路線「" + number + "」の路線番号が大きすぎて 5 桁の欄に書けません。");
     return r5(lineNo) + "," + r5(routeNo) + ",点検路線 , " + std::string(typeText);
 }
 

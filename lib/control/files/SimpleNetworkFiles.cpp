@@ -1,7 +1,6 @@
 #include "control/files/SimpleNetworkFiles.h"
 
-#include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Dbl_Format2.h"
+#include "calc/FittedNumber.h"
 #include "control/files/PointNames.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
@@ -14,8 +13,6 @@
 namespace zv::control {
 
 namespace {
-
-using calc::fun_Dbl_Format2::Dbl_Format2;
 
 std::string number5(int n) { return text::padLeft(std::to_string(n), 5); }
 
@@ -177,9 +174,11 @@ std::vector<std::string> networkHeadLines(std::string_view workNameLine, int are
 }
 
 std::string networkPointLine(int lineNo, const NetworkPoint& p) {
+    // A number wider than its column would be cut to other digits: refused, naming the point.
+    const std::string point = "点「" + text::trimmed(p.name) + "」";
     return number5(lineNo) + ", " + Name10(p.name) + ", " + Name10(p.reference) + "," +
-           calc::fun_Dbl_Format::Dbl_Format(p.T, 9, 4) + "," + Dbl_Format2(p.X, 12, 3) + "," + Dbl_Format2(p.Y, 12, 3) +
-           "," + Dbl_Format2(p.H, 9, 3) + ",";
+           calc::fittedGroupedNumber(p.T, 9, 4, point, "方向角") + "," + calc::fittedNumber(p.X, 12, 3, point, "Ｘ座標") + "," +
+           calc::fittedNumber(p.Y, 12, 3, point, "Ｙ座標") + "," + calc::fittedNumber(p.H, 9, 3, point, "標高") + ",";
 }
 
 std::string networkJunctionSeparator(int lineNo) {
@@ -200,14 +199,18 @@ std::string networkReferenceLine(int lineNo, std::string_view name) {
 }
 
 std::string networkStationLine(int lineNo, const RouteStation& s) {
-    return number5(lineNo) + ", " + Name10(s.name) + "," + Dbl_Format2(s.instrumentHeight, 8, 3) + "," +
-           Dbl_Format2(s.angle, 9, 4) + "," + Dbl_Format2(s.verticalAngle, 9, 4) + "," + Dbl_Format2(s.distance, 9, 3) +
-           "," + Dbl_Format2(s.targetHeight, 8, 3) + "," +
-           (s.ellipsoidDistance < 0.0001 ? std::string(9, ' ') : Dbl_Format2(s.ellipsoidDistance, 9, 3)) + ",";
+    const std::string station = "測点「" + text::trimmed(s.name) + "」";
+    return number5(lineNo) + ", " + Name10(s.name) + "," + calc::fittedNumber(s.instrumentHeight, 8, 3, station, "器械高") + "," +
+           calc::fittedNumber(s.angle, 9, 4, station, "水平角") + "," + calc::fittedNumber(s.verticalAngle, 9, 4, station, "高低角") +
+           "," + calc::fittedNumber(s.distance, 9, 3, station, "平面距離") + "," +
+           calc::fittedNumber(s.targetHeight, 8, 3, station, "目標高") + "," +
+           (s.ellipsoidDistance < 0.0001 ? std::string(9, ' ') : calc::fittedNumber(s.ellipsoidDistance, 9, 3, station, "球面距離")) +
+           ",";
 }
 
 std::string networkLastStationLine(int lineNo, std::string_view name, double angle) {
-    return number5(lineNo) + ", " + Name10(name) + ",        ," + Dbl_Format2(angle, 9, 4) +
+    return number5(lineNo) + ", " + Name10(name) + ",        ," +
+           calc::fittedNumber(angle, 9, 4, "測点「" + text::trimmed(name) + "」", "水平角") +
            ",         ,         ,        ,         ,";
 }
 

@@ -1,6 +1,6 @@
 #include "control/files/VerticalDataFile.h"
 
-#include "calc/fun_Dbl_Format2.h"
+#include "calc/FittedNumber.h"
 #include "control/files/PointNames.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
@@ -13,7 +13,10 @@ namespace zv::control {
 namespace {
 
 std::string L(int& lineNo) { return text::padLeft(std::to_string(lineNo++), 5); }
-std::string height(double h) { return calc::fun_Dbl_Format2::Dbl_Format2(h, 10, 3); }
+// A height wider than its column would be cut to other digits: refused, naming the point.
+std::string height(double h, std::string_view point) {
+    return calc::fittedNumber(h, 10, 3, "点「" + text::trimmed(point) + "」", "標高");
+}
 std::string dash() { return "," + std::string(55, '-') + ","; }
 // A cell right-aligned in 10 characters; a longer text keeps its first 10.
 std::string cell(const std::string& s) {
@@ -32,9 +35,9 @@ std::vector<std::string> verticalRouteLines(int& lineNo, const VerticalRoute& ro
     std::vector<std::string> out;
     out.push_back(L(lineNo) + dash());
     out.push_back(L(lineNo) + ",路線番号 =," + text::padLeft(std::to_string(route.number), 3) + ", 出発 =, " +
-                  Name10(route.start) + "," + height(route.startHeight) + ",");
+                  Name10(route.start) + "," + height(route.startHeight, route.start) + ",");
     out.push_back(L(lineNo) + ",                到着 =, " + (route.connecting ? Name10(route.end) : std::string(10, ' ')) + "," +
-                  (route.connecting ? height(route.endHeight) : std::string(10, ' ')) + ",");
+                  (route.connecting ? height(route.endHeight, route.end) : std::string(10, ' ')) + ",");
     out.push_back(L(lineNo) + ",");
     out.push_back(L(lineNo) + ", 測点名    ,     α   ,      D   ,      i   ,      f   ,");
     for (size_t r = 0; r < route.rows.size() && r < static_cast<size_t>(kMaxVerticalRows); ++r) {

@@ -1,5 +1,6 @@
 #include "control/files/bas_T_GenmituData.h"
 
+#include "calc/FittedNumber.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Hms.h"
@@ -39,6 +40,12 @@ const char* const kHeightBanner = "-----[ 高低データ ]";
 
 std::string name11(const std::string& s) { return " " + TrimmedName10(s); }
 std::string F2(double v, int w, int d) { return calc::fun_Dbl_Format2::Dbl_Format2(v, w, d); }
+// Whose a number is, when its column cannot hold it (calc::fittedNumber refuses it rather
+// than cut it to other digits).
+std::string rigorousPoint(const std::string& name) { return "点「" + text::trimmed(name) + "」"; }
+std::string rigorousLine(const std::string& from, const std::string& to) {
+    return "点「" + text::trimmed(from) + "」から「" + text::trimmed(to) + "」";
+}
 bool inUse(const ReducedObservation& r) { return r.Mark != "*"; }
 
 class Lines {
@@ -88,7 +95,10 @@ void WriteRigorousData(const std::filesystem::path& siteFolder, const Accuracies
                  calc::fun_Dbl_Format::Dbl_Format(acc.gamma, 6, 2) + ",");
     out.numbered("," + text::Space(64) + kKnownBanner);
     for (const auto& k : known.rows)
-        out.numbered("," + name11(k.name) + ",           ," + F2(k.X, 14, 3) + "," + F2(k.Y, 14, 3) + "," + F2(k.H, 9, 3) + ",");
+        out.numbered("," + name11(k.name) + ",           ," +
+                     calc::fittedNumber(k.X, 14, 3, rigorousPoint(k.name), "Ｘ座標") + "," +
+                     calc::fittedNumber(k.Y, 14, 3, rigorousPoint(k.name), "Ｙ座標") + "," +
+                     calc::fittedNumber(k.H, 9, 3, rigorousPoint(k.name), "標高") + ",");
 
     // New points in the order of the computed list, each once, from its first record in use.
     out.numbered(std::string(",           ,           ,              ,              ,         ,") + kNewBanner);
@@ -105,8 +115,10 @@ void WriteRigorousData(const std::filesystem::path& siteFolder, const Accuracies
                     H = e.H;
                     break;
                 }
-            out.numbered("," + name11(name) + ",           ," + F2(records[i].StationX, 14, 3) + "," +
-                         F2(records[i].StationY, 14, 3) + "," + F2(H, 9, 3) + ",");
+            out.numbered("," + name11(name) + ",           ," +
+                         calc::fittedNumber(records[i].StationX, 14, 3, rigorousPoint(name), "Ｘ座標") + "," +
+                         calc::fittedNumber(records[i].StationY, 14, 3, rigorousPoint(name), "Ｙ座標") + "," +
+                         calc::fittedNumber(H, 9, 3, rigorousPoint(name), "標高") + ",");
             written.insert(n);
             break;
         }
@@ -121,7 +133,8 @@ void WriteRigorousData(const std::filesystem::path& siteFolder, const Accuracies
         if (lines.count({sighted[i], station[i]})) continue;
         lines.insert({station[i], sighted[i]});
         const double d = r.ReducedDistance > 0.0001 ? r.ReducedDistance : r.EllipsoidDistance;
-        out.numbered("," + name11(station[i]) + "," + name11(sighted[i]) + "," + F2(d, 14, 3) + ",");
+        out.numbered("," + name11(station[i]) + "," + name11(sighted[i]) + "," +
+                     calc::fittedNumber(d, 14, 3, rigorousLine(station[i], sighted[i]), "距離") + ",");
     }
 
     out.numbered(std::string(",           ,           ,              ,") + kFixedBanner);
@@ -209,8 +222,12 @@ void WriteRigorousData(const std::filesystem::path& siteFolder, const Accuracies
                 dist = ellipsoidOf(*rev, S, T);
             }
             const bool blank = k > 0 && tab[k - 1] == S && first;
-            out.numbered("," + (blank ? text::Space(11) : name11(S)) + "," + name11(T) + "," + F2(r.VerticalAngle, 14, 4) + "," +
-                         F2(target, 9, 3) + "," + F2(inst, 9, 3) + "," + (dist < 0.0001 ? text::Space(9) : F2(dist, 9, 3)) + ",");
+            const std::string sighting = rigorousLine(S, T);
+            out.numbered("," + (blank ? text::Space(11) : name11(S)) + "," + name11(T) + "," +
+                         calc::fittedNumber(r.VerticalAngle, 14, 4, sighting, "高低角") + "," +
+                         calc::fittedNumber(target, 9, 3, sighting, "目標高") + "," +
+                         calc::fittedNumber(inst, 9, 3, sighting, "器械高") + "," +
+                         (dist < 0.0001 ? text::Space(9) : calc::fittedNumber(dist, 9, 3, sighting, "距離")) + ",");
             first = true;
             ++group;
         }

@@ -101,9 +101,10 @@ void frmT_KansokuData::cmdWrite_Click()
         lines = control::observationHeader(control::ObservationBanner::Manual, g.WorkName);
         counter = 1;
     }
-    for (auto& row : control::manualObservationRows(grid, counter))
-        lines.push_back(std::move(row));
     try {
+        // A typed number its column would cut to another one is refused here as well.
+        for (auto& row : control::manualObservationRows(grid, counter))
+            lines.push_back(std::move(row));
         control::appendObservationLines(g.GenbaFolder, control::kObservationDataFile, lines);
     } catch (const text::RuntimeError& e) {
         // Nothing was written: the grid keeps what was typed.

@@ -1,5 +1,6 @@
 #include "control/observations/bas_T_Syubo.h"
 
+#include "calc/FittedNumber.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Hms.h"
@@ -12,6 +13,7 @@
 #include "fieldbook/FieldBookReaders.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/FittedItem.h"
 #include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -376,6 +378,13 @@ void CompleteStation(fieldbook::StationObservations& st, ConversionRun& run)
     PrintPageHeader(run);
     st.StationName = pad10(st.StationName);
     PrintStationHeader(st, run);
+    // The instrument list is comma-separated, its items unquoted: a field book's
+    // instrument name or number holding a comma would split its line.
+    {
+        const std::string station = "測点「" + text::trimmed(st.StationName) + "」";
+        text::fittedItem(st.InstrumentName, station, "器械名");
+        text::fittedItem(st.InstrumentNumber, station, "器械番号");
+    }
     AddInstrument(st.InstrumentName, st.InstrumentNumber, run.InstrumentList);
     for (int d = 1; d <= dc; ++d)
         st.SightName[static_cast<size_t>(d)] = pad10(st.SightName[static_cast<size_t>(d)]);
@@ -532,12 +541,17 @@ void CompleteStation(fieldbook::StationObservations& st, ConversionRun& run)
             result += Dbl_Format2(st.MeanDist[dx], 12, 3);
         line(run, result);
 
-        const std::string distText = st.MeanDist[dx] < kMeasured ? text::Space(10) : Dbl_Format2(st.MeanDist[dx], 10, 3);
+        // A value of the field book wider than its column of the data would be cut to
+        // other digits: refused, naming the station and the sighted point.
+        const std::string sighting = "器械点「" + text::trimmed(st.StationName) + "」から「" + text::trimmed(st.SightName[dx]) + "」";
+        const std::string distText = st.MeanDist[dx] < kMeasured ? text::Space(10)
+                                                                 : calc::fittedNumber(st.MeanDist[dx], 10, 3, sighting, "距離");
         run.dataRows.push_back(observationRow(run.RowNumber, d == 1 ? st.StationName : std::string(),
-                                              Dbl_Format(st.InstrumentHeight, 6, 3), st.SightName[dx],
-                                              Dbl_Format(packedDms(st.MeanHz[dx]), 10, 4),
+                                              calc::fittedGroupedNumber(st.InstrumentHeight, 6, 3, sighting, "器械高"),
+                                              st.SightName[dx], Dbl_Format(packedDms(st.MeanHz[dx]), 10, 4),
                                               Dbl_Format(packedDms(st.Elevation[dx]), 10, 4),
-                                              Dbl_Format(st.TargetHeight[dx], 8, 3), distText));
+                                              calc::fittedGroupedNumber(st.TargetHeight[dx], 8, 3, sighting, "目標高"),
+                                              distText));
         ++run.RowNumber;
     }
     // 15: the closing row.
@@ -790,7 +804,10 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
             throw fieldbook::stationLeftOpen(rawName, raw);
     } catch (const text::RuntimeError& e) {
         failed = true;
-        if (e.description().find(" 行目を読めません。") != std::string::npos)
+        // A damaged line of the raw data, or a value the observation data cannot hold, is
+        // named in the list.
+        if (e.description().find(" 行目を読めません。") != std::string::npos ||
+            e.description().find("書けません。") != std::string::npos)
             refusal = e.description();
     } catch (const CheckSurveyRejected& r) {
         rejected = r;

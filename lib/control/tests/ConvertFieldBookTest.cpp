@@ -139,6 +139,58 @@ TEST_F(ConvertFieldBookTest, ADataErrorReplacesNoOutputOfTheRunBefore)
     }
 }
 
+// A field book's value wider than its column of the observation data, or a name holding a
+// comma (a station, a sighted point, an instrument), would be read back as other values:
+// the run stops as a data error naming the station and the field, and replaces no output
+// of the run before. The widest values the columns hold are written whole.
+TEST_F(ConvertFieldBookTest, AValueTheDataCannotHoldStopsTheRunNamingIt)
+{
+    ASSERT_TRUE(ConvertFieldBook(options(), loopOver({regularStation("S0", {0, 30}, 1)})).ok);
+    const auto before = testing_support::treeState(folder());
+    const struct Case {
+        const char* what;
+        double instrumentHeight, targetHeight, distance;
+        const char* sighted;
+        const char* instrumentNumber;
+        const char* refusal;   // "" when it converts
+    } cases[] = {
+        {"instrument height of 3 digits", 123.456, 1.6, 101, "P1", "N123", " 器械点「S1」から「P1」の器械高が大きすぎて 6 桁の欄に書けません。"},
+        {"target height of 5 digits", 1.5, 12345.678, 101, "P1", "N123", " 器械点「S1」から「P1」の目標高が大きすぎて 8 桁の欄に書けません。"},
+        {"distance of 7 digits", 1.5, 1.6, 1234567.891, "P1", "N123", " 器械点「S1」から「P1」の距離が大きすぎて 10 桁の欄に書けません。"},
+        {"sighted name with a comma", 1.5, 1.6, 101, "P,1", "N123",
+         " 観測データ 1 番の行の視準点名「P,1」にカンマ、引用符か改行があり、読み返すと項目がずれるので書けません。"},
+        {"instrument number with a comma", 1.5, 1.6, 101, "P1", "N1,2",
+         " 測点「S1」の器械番号「N1,2」にカンマ、引用符か改行があり、読み返すと項目がずれるので書けません。"},
+        {"widest values (last: it adds its station)", 99.999, 999.999, 999999.999, "P1", "N123", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = regularStation("S1", {0}, 1);
+        s.InstrumentHeight = c.instrumentHeight;
+        s.TargetHeight[1] = c.targetHeight;
+        s.DistR[1][1] = s.DistR[2][1] = s.DistL[1][1] = s.DistL[2][1] = c.distance;
+        s.SightName[1] = c.sighted;
+        s.InstrumentNumber = c.instrumentNumber;
+        const auto result = ConvertFieldBook(options(1, true, 7), loopOver({s}));
+        if (!*c.refusal) {
+            ASSERT_TRUE(result.ok) << result.errorMessage;
+            const auto rows = readObservationData(folder() / kObservationDataFile);
+            ASSERT_FALSE(rows.empty());
+            EXPECT_EQ(rows.back().kind, ObservationRow::Kind::Closing);
+            const ObservationRow& row = rows[rows.size() - 2];
+            EXPECT_EQ(row.station, "S1");
+            EXPECT_EQ(row.instrumentHeight, c.instrumentHeight);
+            EXPECT_EQ(row.targetHeight, c.targetHeight);
+            EXPECT_EQ(row.distance, c.distance);
+            continue;
+        }
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(testing_support::treeState(folder()), before);
+        EXPECT_NE(std::find(result.listLines.begin(), result.listLines.end(), c.refusal), result.listLines.end())
+            << ::testing::PrintToString(result.listLines);
+    }
+}
+
 TEST_F(ConvertFieldBookTest, LastStationWithoutItsEndRecordIsADataError)
 {
     const auto result =

@@ -43,6 +43,11 @@ TEST(ObservationDataTest, StationsSeparatedByOneEmptyRowAreNumberedConsecutively
     grid[2] = sighting("", "B3");
     grid[4] = sighting("A2", "B4");
     grid[5] = sighting("", "B5");
+    // Longer than its 8 columns, it keeps its leftmost ones, which read as the same height
+    // to the millimetre; a height they would cut to another is refused.
+    grid[5].targetHeight = "1234.5678";
+    int refusedCounter = 1;
+    EXPECT_THROW(manualObservationRows(grid, refusedCounter), text::RuntimeError);
     grid[5].targetHeight = "1.23456789";
     int counter = 1;
     const auto rows = manualObservationRows(grid, counter);

@@ -13,6 +13,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace zv::control::bas_T_GenmituData {
@@ -119,6 +120,36 @@ TEST_F(RigorousDataTest, AMissingInputWritesNothing) {
     text::removeFile(folder() / kComputedNewPointFile);
     EXPECT_THROW(WriteRigorousData(folder(), {3.5, 1, 5}, {}), text::RuntimeError);
     EXPECT_FALSE(std::filesystem::exists(folder() / kDataFile));
+}
+
+// A value wider than its column would be cut to other digits: the file is refused naming
+// the point and the field, and the one written before stays as it was.
+TEST_F(RigorousDataTest, AValueItsColumnCannotHoldIsRefusedNamingThePoint) {
+    const struct {
+        std::function<void()> widen;
+        const char* refusal;
+    } cases[] = {
+        {[&] { writeEccentricHeights(folder(), {{"P2", 123456.789}}); }, "点「P2」の標高が大きすぎて 9 桁の欄に書けません。"},
+        {[&] {
+             auto records = readReducedObservations(folder());
+             records[2].StationX = 1e11;
+             writeReducedObservations(folder(), records);
+         },
+         "点「P1」のＸ座標が大きすぎて 14 桁の欄に書けません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        SetUp();
+        writeLines(kDataFile, {"before"});
+        c.widen();
+        try {
+            WriteRigorousData(folder(), {3.5, 1, 5}, {});
+            ADD_FAILURE() << "written";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description(), c.refusal);
+        }
+        EXPECT_EQ(data(), std::vector<std::string>{"before"});
+    }
 }
 
 TEST_F(RigorousDataTest, TheReaderTakesTheSectionsBack) {

@@ -31,7 +31,10 @@ TEST_F(RouteFileTest, RowsAsWrittenReadBackAsRoutes) {
                                             "    7,,,,** DATA END **"}));
     EXPECT_EQ(routeFileHeader(RouteFileKind::Horizontal, "", 21)[0],
               "      ※※  水平位置の点検計算 データ作成  ※※   [ T_SuiheiData.dat ]");
-    EXPECT_EQ(routeRow(1, -12345, "0, 開放路線"), "    1,-1234,点検路線 , 0, 開放路線");
+    // A route number of 5 characters fills its field; a longer one would be cut to
+    // another number and is refused.
+    EXPECT_EQ(routeRow(1, -9999, "0, 開放路線"), "    1,-9999,点検路線 , 0, 開放路線");
+    EXPECT_THROW(routeRow(1, -12345, "0, 開放路線"), text::RuntimeError);
 
     writeLines(kHeightRouteFile, l);
     const RouteFile f = readRouteFile(folder() / kHeightRouteFile);

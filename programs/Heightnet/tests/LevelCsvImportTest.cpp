@@ -56,6 +56,32 @@ protected:
         text::atomicWriteLines(tempPath("obs.csv"), lines);
         return tempPath("obs.csv").string();
     }
+    // Imports `csv` into data of 2 lines as the window does: refused with an error box
+    // holding `refusal`, the data left as they were, or (for "") imported up to line 12.
+    // True when it imported.
+    bool importExpecting(const std::string& csv, int kind, const char* refusal)
+    {
+        const std::string before = testing_support::fileBytes(sitePath(control::kLevelDataFile));
+        int lineNo = 2;
+        {
+            ScopedDialogs dialogs;
+            if (*refusal)
+                dialogs->expectMessage(ui::Answer::OK, "ｴﾗｰ", HasSubstr(refusal));
+            else
+                dialogs->expectMessage(ui::Answer::OK, "観測データ作成", "ＣＳＶデータより観測データが作成されました。");
+            bas_Level_CSVData::ImportCsv(lineNo, csv, kind, state);
+            dialogs->verifyAllUsed();
+        }
+        if (*refusal) {
+            EXPECT_EQ(site::gs().AbortFlag, 1);
+            EXPECT_EQ(lineNo, 2);
+            EXPECT_EQ(testing_support::fileBytes(sitePath(control::kLevelDataFile)), before);
+            return false;
+        }
+        EXPECT_EQ(site::gs().AbortFlag, 0);
+        EXPECT_EQ(lineNo, 12);
+        return true;
+    }
     std::vector<std::string> twoRoutes()
     {
         std::vector<std::string> body;
@@ -177,25 +203,45 @@ TEST_F(LevelCsvImportTest, DatesTheDataCannotHoldAreRefusedNamingTheLine)
         body[2] = csvLine({{1, "山田"}, {4, c.monthDay}, {6, "0.512"}, {8, "1.2345"}, {9, "-1.2349"}, {11, "0.3"},
                            {13, "3504.6"}, {14, c.oldDate}, {15, "1.2000"}});
         const std::string csv = writeCsv(body);
-        const std::string before = testing_support::fileBytes(sitePath(control::kLevelDataFile));
-        int lineNo = 2;
-        {
-            ScopedDialogs dialogs;
-            if (*c.refusal)
-                dialogs->expectMessage(ui::Answer::OK, "ｴﾗｰ", HasSubstr(c.refusal));
-            else
-                dialogs->expectMessage(ui::Answer::OK, "観測データ作成", "ＣＳＶデータより観測データが作成されました。");
-            bas_Level_CSVData::ImportCsv(lineNo, csv, c.kind, state);
-            dialogs->verifyAllUsed();
-        }
-        if (*c.refusal) {
-            EXPECT_EQ(site::gs().AbortFlag, 1);
-            EXPECT_EQ(lineNo, 2);
-            EXPECT_EQ(testing_support::fileBytes(sitePath(control::kLevelDataFile)), before);
-        } else {
-            EXPECT_EQ(site::gs().AbortFlag, 0);
-            EXPECT_EQ(lineNo, 12);
-        }
+        importExpecting(csv, c.kind, c.refusal);
+    }
+}
+
+// A value of the sheet wider than its column of the levelling data would be cut to other
+// digits, and a name holding a comma (a quoted cell) would shift the fields after it: the
+// import is refused naming the line, the point and the field, and the data stay as they
+// were. The widest values the columns hold import.
+TEST_F(LevelCsvImportTest, ValuesTheDataCannotHoldAreRefusedNamingThePoint)
+{
+    const struct Case {
+        const char* what;
+        const char* name;       // the first point's cell
+        const char* distance;
+        const char* dh1;
+        const char* refusal;    // "" when it imports
+    } cases[] = {
+        {"widest values", "BM1", "9999.999", "-9999.9999", ""},
+        {"distance of 5 digits", "BM1", "12345.678", "1.2345",
+         "obs.csv の 8 行目、測点「BM1」の距離が大きすぎて 8 桁の欄に書けません。"},
+        {"height difference of 6 digits", "BM1", "0.512", "123456.7891",
+         "obs.csv の 8 行目、測点「BM1」の比高（1）が大きすぎて 10 桁の欄に書けません。"},
+        {"name with a comma", "\"B,M1\"", "0.512", "1.2345",
+         "obs.csv の 7 行目の測点名「B,M1」にカンマ、引用符か改行があり、読み返すと項目がずれるので書けません。"},
+    };
+    control::appendLevelData(siteFolder(), {"first"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto body = twoRoutes();
+        body[1] = csvLine({{5, c.name}, {16, "1"}});
+        body[2] = csvLine({{1, "山田"}, {4, "8.06"}, {6, c.distance}, {8, c.dh1}, {9, "-1.2349"}, {11, "0.3"},
+                           {13, "3504.6"}, {14, "2010.0801"}, {15, "1.2000"}});
+        const std::string csv = writeCsv(body);
+        if (!importExpecting(csv, 3, c.refusal))
+            continue;
+        // Each fills its column whole.
+        const std::string after = testing_support::fileBytes(sitePath(control::kLevelDataFile));
+        EXPECT_THAT(after, HasSubstr(std::string(",") + c.distance + ","));
+        EXPECT_THAT(after, HasSubstr(std::string(",") + c.dh1 + ","));
     }
 }
 

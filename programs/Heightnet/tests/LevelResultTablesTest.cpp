@@ -2,6 +2,7 @@
 // old results of the levelling program.
 #include "bas_Level_HeikinSeika.h"
 #include "bas_Level_SeidoKanri.h"
+#include "calc/fun_Dbl_Format.h"
 #include "control/files/LevelCheckFiles.h"
 #include "control/files/LevelResultFiles.h"
 #include "FaultInjection.h"
@@ -9,6 +10,7 @@
 #include "HeightnetFixture.h"
 #include "HeightnetSteps.h"
 #include "site/InstallationSettings.h"
+#include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <algorithm>
@@ -291,7 +293,14 @@ void writeResults(const std::filesystem::path& file, double referenceDate, int d
     for (size_t i = 0; i < points.size(); ++i) {
         if (i > 0)
             l.push_back(control::levelResultDistanceLine(0.5));
-        l.push_back(control::levelResultPointLine(points[i].first, points[i].second, decimals));
+        try {
+            l.push_back(control::levelResultPointLine(points[i].first, points[i].second, decimals));
+        } catch (const text::RuntimeError&) {
+            // A height wider than the suite's column, as the results of an earlier survey
+            // placed in the site may hold it: digit groups wider than the field.
+            l.push_back("2, " + control::levelName10(points[i].first) + "," +
+                        calc::fun_Dbl_Format::Dbl_Format(points[i].second, 16, decimals));
+        }
     }
     text::atomicWriteLines(file, l);
 }

@@ -13,6 +13,7 @@
 #include "text/RuntimeError.h"
 
 #include <cmath>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -331,7 +332,7 @@ TEST_F(InstheightBooks, ARouteWithoutAForwardRunIsRefusedNamingItsLine)
 // by as much: the difference no millimetre count holds is said naming the station.
 TEST_F(InstheightBooks, ADifferenceBeyondTheMillimetresIsRefusedNamingTheStation)
 {
-    Route climb{"1", "BM1", 0.0, std::make_pair(std::string("BM2"), 9988501.0), {}, {}};
+    Route climb{"1", "BM1", 0.0, std::make_pair(std::string("BM2"), 0.0), {}, {}};
     climb.forward.push_back({"BM1", 9999, 0, ""});
     climb.forward.push_back({"P", 0, 1, ""});
     climb.forward.insert(climb.forward.end(), 499, LevelRow{"", 9999, -9998, ""});
@@ -340,7 +341,12 @@ TEST_F(InstheightBooks, ADifferenceBeyondTheMillimetresIsRefusedNamingTheStation
     climb.back.push_back({"P", 0, 1, ""});
     climb.back.insert(climb.back.end(), 499, LevelRow{"", -9998, 9999, ""});
     climb.back.push_back({"BM1", 0, 9999, ""});
-    put(observationFile({climb}));
+    // The arrival height of 9988501 m is wider than the entry window's column: the file
+    // holds it as a hand edit in the viewer would, its field widened.
+    auto lines = observationFile({climb});
+    const std::string& arrival = lines[5];
+    lines[5] = arrival.substr(0, arrival.rfind(',', arrival.size() - 2) + 1) + "9988501.000,";
+    put(lines);
     try {
         run();
         ADD_FAILURE() << "ran";
@@ -428,6 +434,58 @@ TEST(InstheightDataReader, DamagedFilesReadOrRaise)
     };
     testing_support::expectTextReaderSound(temp.path() / kDataFile, good, read, true);
     testing_support::expectRowsRefusedNamingTheLine(temp.path() / kDataFile, good, read);
+}
+
+// The entry window's lines hold the widest heights and sights their columns take, names of
+// 15 columns and inner blanks, and read back the same; a value wider than its column,
+// which the height and sight boxes let through, is refused naming the point and the field
+// instead of being cut to other digits.
+TEST(InstheightDataReader, TheWidestValuesReadBackAndWiderOnesAreRefused)
+{
+    testing_support::TempFolder temp;
+    Route r{"999", "ABCDEFGHIJKLMNO", -999.999, std::make_pair(std::string("境界杭一二三四"), 9999.999), {}, {}};
+    r.forward = {{"ABCDEFGHIJKLMNO", 9999.999, 0, "備考 一 二"}, {"ｷｮｳｶｲ ｸｲ No.1", -9999.999, 0.001, ""},
+                 {"境界杭一二三四", 0, -0.001, ""}};
+    r.back = {{"境界杭一二三四", 1, 0, ""}, {"ABCDEFGHIJKLMNO", 0, 1, ""}};
+    std::string bytes;
+    for (const auto& l : observationFile({r}))
+        bytes += text::toCp932(l) + "\r\n";
+    testing_support::putBytes(temp.path() / kDataFile, bytes);
+    LevelDataReader reader(temp.path() / kDataFile);
+    const LevelRoute route = reader.nextRoute();
+    EXPECT_EQ(route.number, 999);
+    EXPECT_EQ(text::trimmed(route.start), "ABCDEFGHIJKLMNO");
+    EXPECT_EQ(route.startHeight, -999.999);
+    EXPECT_EQ(text::trimmed(route.arrival), "境界杭一二三四");
+    EXPECT_EQ(route.arrivalHeight, 9999.999);
+    const LevelRun forward = reader.nextRun();
+    ASSERT_EQ(forward.rows.size(), r.forward.size());
+    for (size_t i = 0; i < r.forward.size(); ++i) {
+        EXPECT_EQ(text::trimmed(forward.rows[i].station), r.forward[i].station);
+        EXPECT_EQ(forward.rows[i].bs, r.forward[i].bs);
+        EXPECT_EQ(forward.rows[i].fs, r.forward[i].fs);
+        EXPECT_EQ(text::trimmed(forward.rows[i].remark), r.forward[i].remark);
+    }
+
+    const struct {
+        std::function<std::string()> line;
+        const char* refusal;
+    } wider[] = {
+        {[] { return line::route(1, "1", "BM1", 10000.0); }, "点「BM1」の標高が大きすぎて 8 桁の欄に書けません。"},
+        {[] { return line::arrival(2, std::make_pair(std::string("BM2"), -1000.0)); },
+         "点「BM2」の標高が大きすぎて 8 桁の欄に書けません。"},
+        {[] { return line::row(3, {"P1", 1000000.0, 0, ""}); }, "測点「P1」の後視が大きすぎて 10 桁の欄に書けません。"},
+        {[] { return line::row(3, {"P1", 0, -100000.0, ""}); }, "測点「P1」の前視が大きすぎて 10 桁の欄に書けません。"},
+    };
+    for (const auto& w : wider) {
+        SCOPED_TRACE(w.refusal);
+        try {
+            w.line();
+            ADD_FAILURE() << "written";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description(), w.refusal);
+        }
+    }
 }
 
 // A route number or run kind beyond the integer range is refused at its line, not with

@@ -607,6 +607,32 @@ TEST_F(InstheightProgram, TypedValuesAreStoredAsTypedOrRefused)
     }
 }
 
+// A height the box takes but the file's column of 8 cannot hold would be cut to other
+// digits: the write is refused naming the point, nothing is written and the typed run
+// stays; the widest height the column holds is written whole.
+TEST_F(InstheightProgram, AHeightWiderThanItsColumnIsRefusedNamingThePoint)
+{
+    auto& w = openEntry();
+    typeTheRoute(w, {{"BM1", "1.5", ""}, {"BM2", "", "0.497"}});
+    keyboard::clickInto(w.txtBpH);
+    keyboard::retypeInto(w.txtBpH, "12345.678");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("点「BM1」の標高が大きすぎて 8 桁の欄に書けません。"));
+        w.cmdWrite_Click();
+        dialogs->verifyAllUsed();
+    }
+    EXPECT_FALSE(dataFileExists());
+    EXPECT_TRUE(w.Option1->isChecked());
+    keyboard::clickInto(w.txtBpH);
+    keyboard::retypeInto(w.txtBpH, "9999.999");
+    ScopedDialogs dialogs;
+    w.cmdWrite_Click();
+    EXPECT_EQ(lines(kDataFile)[4], "    1,路線番号 =,  1, 出発 =, BM1            ,9999.999,");
+    dialogs->expectMessage(Answer::Yes, "観測データ作成");
+    w.cmdEnd_Click();
+}
+
 // A point name pasted with a tab (copied from a spreadsheet row) is refused naming the
 // box, and InstheightData.dat is not written.
 TEST_F(InstheightProgram, APointNamePastedWithATabIsRefusedNamingTheBox)

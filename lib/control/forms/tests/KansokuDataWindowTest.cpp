@@ -91,6 +91,21 @@ TEST_F(KansokuDataWindowTest, TwoStationsAreWrittenWithTheirClosingRowsAndTheGri
     EXPECT_EQ(more[11], control::observationClosingRow(9));
 }
 
+// A typed number its column would cut to another (an instrument height of 123.4567 kept
+// as 123.45) is refused naming the row and the field; nothing is written and the grid
+// keeps what was typed.
+TEST_F(KansokuDataWindowTest, ANumberItsColumnWouldCutToAnotherIsRefused)
+{
+    frmT_KansokuData w;
+    w.showModeless();
+    type(w, 1, {"A1", "123.4567", "B1", "35.3020", "1.0000", "1.60", "100.123"});
+    dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ",
+                            ::testing::HasSubstr("観測データ 1 番の行の器械高「123.4567」は 6 桁の欄に入らず"));
+    w.cmdWrite_Click();
+    EXPECT_FALSE(std::filesystem::exists(temp_.path() / control::kObservationDataFile));
+    EXPECT_EQ(w.SS1->GetText(2, 1), "123.4567");
+}
+
 // The input ends at two rows in a row without a sighted point (one such row closes a
 // station): a station typed below them is refused naming the two rows and the sighted
 // column, and nothing is written.
