@@ -120,7 +120,13 @@ TEST_F(TrvToRadialobsFiles, EdgeSightsReadBackAndOneItsColumnCannotHoldIsRefused
     }
 
     const std::string before = zv::testing_support::fileBytes(folder() / zv::fieldbook::kRadialobsDataFile);
-    write({sights[0], {"W", 1, 2, 3, 1234567.891}});
+    // A distance the observation data's own writer refuses, as a hand edit leaves it.
+    write({sights[0], {"W", 1, 2, 3, 1}});
+    const auto observations = folder() / zv::control::kObservationDataFile;
+    auto edited = text::readLines(observations);
+    std::string& row = edited.at(4);
+    row = row.substr(0, row.rfind(',', row.size() - 2) + 1) + "1234567.891,";
+    text::atomicWriteLines(observations, edited);
     try {
         TrvToRadialobs::Convert(folder(), false, "作業名", "境　界　点");
         ADD_FAILURE() << "written";
