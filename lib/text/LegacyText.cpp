@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <functional>
@@ -124,6 +125,29 @@ bool BlockReader::next(std::string& block)
 
 namespace {
 
+// The place of the first CR or LF from `start` (the text's size when none), eight bytes
+// at a time: a word is asked byte by byte only when it holds a byte of either value.
+size_t lineEndFrom(std::string_view text, size_t start)
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101ull, HighBits = 0x8080808080808080ull;
+    const auto holds = [](std::uint64_t w, std::uint64_t byte) {
+        const std::uint64_t x = w ^ (Ones * byte);
+        return ((x - Ones) & ~x & HighBits) != 0;
+    };
+    const char* p = text.data();
+    const size_t n = text.size();
+    size_t i = start;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        if (holds(w, '\n') || holds(w, '\r'))
+            break;
+    }
+    while (i < n && p[i] != '\r' && p[i] != '\n')
+        ++i;
+    return i;
+}
+
 // The lines of a text without their ends. CR LF, LF and a CR alone (as old Macintosh
 // editors end lines) all end a line: a CR-only file read as one long line would lose
 // every line after the first.
@@ -132,10 +156,7 @@ std::vector<std::string_view> splitLines(std::string_view text)
     std::vector<std::string_view> lines;
     size_t start = 0;
     while (start < text.size()) {
-        // A plain scan: find_first_of asks the two-character set about every character.
-        size_t end = start;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
-            ++end;
+        const size_t end = lineEndFrom(text, start);
         lines.push_back(text.substr(start, end - start));
         start = end + 1;
         if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n')

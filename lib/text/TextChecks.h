@@ -62,6 +62,10 @@ public:
     RuntimeError error(std::string_view why) const;
 
 private:
+    friend class RowReader;
+    // A line RowReader checked as text: it holds no line end and no end-of-file mark.
+    struct TextLine {};
+    LineItems(TextLine, std::string_view line, std::string_view fileName, std::size_t lineNumber);
     std::vector<std::string> items_;
     std::string file_;
     std::size_t line_;
