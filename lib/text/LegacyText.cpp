@@ -206,9 +206,8 @@ void TextWriter::Impl::append(std::string_view utf8)
     const size_t n = utf8.size();
     size_t i = 0;
     while (i < n) {
-        size_t j = i;
-        while (j < n && static_cast<unsigned char>(utf8[j]) < 0x80)
-            ++j;
+        // ASCII is the same in both codes: a run of it is copied as it stands.
+        const size_t j = i + asciiPrefix(utf8.substr(i));
         bytes.append(utf8.data() + i, j - i);
         if (j == n)
             break;

@@ -370,6 +370,23 @@ TEST(TextWriter, AppendAddsBlocksAndCreateReplaces)
     EXPECT_EQ(fileBytes(file), "new\r\n");
 }
 
+// Each line is copied in ASCII runs and converted in the runs between them, wherever the
+// runs begin and end.
+TEST(TextWriter, WritesEveryLineInCp932WhereverItsJapaneseStands)
+{
+    TempFolder dir;
+    std::string utf8;
+    {
+        TextWriter w(dir / "Book.txt");
+        for (size_t at = 0; at <= 20; ++at) {
+            const std::string line = std::string(at, ' ') + "測点″" + std::string(at % 9, '1') + "°";
+            w.line(line);
+            utf8 += line + "\r\n";
+        }
+    }
+    EXPECT_EQ(fileBytes(dir / "Book.txt"), toCp932(utf8));
+}
+
 // An error part way through: a file rewritten whole keeps its old content; an appended
 // report keeps the part written before the error.
 TEST(TextWriter, AnErrorWhileWritingKeepsTheOldFileWholeOrTheAppendedFirstPart)
