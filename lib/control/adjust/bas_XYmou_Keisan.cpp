@@ -66,6 +66,18 @@ struct Blanks {
 };
 void appendPart(std::string& s, Blanks b) { s.append(static_cast<size_t>(std::max(b.n, 0)), ' '); }
 void appendPart(std::string& s, std::string_view t) { s.append(t); }
+// A number as Dbl_Format (grouped) or Dbl_Format2 (plain) sets it into its columns, its
+// digits written straight into the row.
+struct Grouped {
+    double value;
+    int width, decimals;
+};
+struct Plain {
+    double value;
+    int width, decimals;
+};
+void appendPart(std::string& s, Grouped g) { calc::fun_Dbl_Format::appendDbl_Format(s, g.value, g.width, g.decimals); }
+void appendPart(std::string& s, Plain p) { calc::fun_Dbl_Format2::appendDbl_Format2(s, p.value, p.width, p.decimals); }
 
 // A whole number right-aligned in `n` columns, its first n characters when longer: rset
 // of its digits, without the texts on the way (a book prints some ten thousand angles).
@@ -76,13 +88,26 @@ void appendRight(std::string& s, long value, int n) {
     s.append(digits, static_cast<size_t>(std::clamp(length, 0, std::max(n, 0))));
 }
 
+// A whole number right-aligned in its columns, as appendRight sets it.
+struct Right {
+    long value;
+    int n;
+};
+void appendPart(std::string& s, Right r) { appendRight(s, r.value, r.n); }
+
 // A packed d.mmss angle as degrees R3, minutes R3 and seconds F(6, 2).
-std::string dms(double packed) {
-    const auto h = calc::sub_Hr::Hr(packed);
-    std::string s;
+struct Angle {
+    double packed;
+};
+void appendPart(std::string& s, Angle a) {
+    const auto h = calc::sub_Hr::Hr(a.packed);
     appendRight(s, h.D, 3);
     appendRight(s, h.M, 3);
-    s += Dbl_Format(h.S, 6, 2);
+    calc::fun_Dbl_Format::appendDbl_Format(s, h.S, 6, 2);
+}
+std::string dms(double packed) {
+    std::string s;
+    appendPart(s, Angle{packed});
     return s;
 }
 
@@ -425,8 +450,8 @@ private:
         for (size_t j = 0; j < approximations_.size(); ++j) {
             const Station& s = approximations_[j];
             t.test();
-            out.line(row(Blanks{25}, freshTexts_[j].right, "  ( ", freshTexts_[j].second, " )     ", Dbl_Format(s.X, 14, 3), "     ",
-                         Dbl_Format(s.Y, 14, 3)));
+            out.line(row(Blanks{25}, freshTexts_[j].right, "  ( ", freshTexts_[j].second, " )     ", Grouped{s.X, 14, 3}, "     ",
+                         Grouped{s.Y, 14, 3}));
             out.line();
             ++t.counter;
         }
@@ -459,8 +484,8 @@ private:
             t.test();
             const StationTexts &a = endTexts(i, true), &b = endTexts(i, false);
             const std::string residual = Dbl_Format(vd, 8, 3);
-            out.line(row(Blanks{13}, a.right, "  ( ", a.second, " )", b.right, "  ( ", b.second, " )    ", Dbl_Format(o.value, 10, 3),
-                         Blanks{3}, residual, Blanks{3}, Dbl_Format(eq_.P(static_cast<Eigen::Index>(i)), 8, 3)));
+            out.line(row(Blanks{13}, a.right, "  ( ", a.second, " )", b.right, "  ( ", b.second, " )    ", Grouped{o.value, 10, 3},
+                         Blanks{3}, residual, Blanks{3}, Grouped{eq_.P(static_cast<Eigen::Index>(i)), 8, 3}));
             out.line();
             ++t.counter;
             add(row(" ", a.left, " ", b.left, " ", residual, mark(vd, limits_.distance)));
@@ -516,13 +541,13 @@ private:
                 empty(out, 2);
                 const StationTexts& a = endTexts(i, true);
                 out.line(row(Blanks{22}, a.right, "  ( ", a.second, " )", Blanks{39}, "″"));
-                out.line(row(Blanks{78}, "ΔZ", Dbl_Format2(orientationCorrection(o.set), 10, 3)));
+                out.line(row(Blanks{78}, "ΔZ", Plain{orientationCorrection(o.set), 10, 3}));
                 out.line(row(Blanks{64}, "° ′ ″", Blanks{15}, "″"));
                 t.counter += 5;
             }
             const StationTexts& b = endTexts(i, false);
             const std::string residual = Dbl_Format2(v, 9, 3);
-            out.line(row(Blanks{22}, b.right, "  ( ", b.second, " )", Blanks{13}, dms(o.value), Blanks{9}, residual));
+            out.line(row(Blanks{22}, b.right, "  ( ", b.second, " )", Blanks{13}, Angle{o.value}, Blanks{9}, residual));
             ++t.counter;
             add(row(" ", endTexts(i, true).left, " ", b.left, residual, mark(v, limits_.angle)));
         }
@@ -574,10 +599,10 @@ private:
             t.test();
             const StationTexts& names = freshTexts_[j];
             const std::string sp = Dbl_Format(a.sp, 8, 3);
-            out.line(row(Blanks{9}, names.right, "  ( ", names.second, " )   X", Dbl_Format(s.X, 14, 3), Blanks{2}, Dbl_Format(a.X, 14, 3),
-                         Blanks{4}, Dbl_Format(a.dx, 8, 3), Blanks{3}, Dbl_Format(a.sx, 8, 3), Blanks{6}, rset(a.bearing, 5)));
-            out.line(row(Blanks{38}, "Y", Dbl_Format(s.Y, 14, 3), Blanks{2}, Dbl_Format(a.Y, 14, 3), Blanks{4}, Dbl_Format(a.dy, 8, 3),
-                         Blanks{3}, Dbl_Format(a.sy, 8, 3), Blanks{3}, Dbl_Format(a.shift, 8, 3)));
+            out.line(row(Blanks{9}, names.right, "  ( ", names.second, " )   X", Grouped{s.X, 14, 3}, Blanks{2}, Grouped{a.X, 14, 3},
+                         Blanks{4}, Grouped{a.dx, 8, 3}, Blanks{3}, Grouped{a.sx, 8, 3}, Blanks{6}, Right{a.bearing, 5}));
+            out.line(row(Blanks{38}, "Y", Grouped{s.Y, 14, 3}, Blanks{2}, Grouped{a.Y, 14, 3}, Blanks{4}, Grouped{a.dy, 8, 3},
+                         Blanks{3}, Grouped{a.sy, 8, 3}, Blanks{3}, Grouped{a.shift, 8, 3}));
             out.line(row(Blanks{84}, sp));
             out.line();
             ++t.counter;
