@@ -5,6 +5,7 @@
 #include "text/RuntimeError.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -196,13 +197,54 @@ struct TextWriter::Impl {
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, std::string, RunHash, std::equal_to<>> runs;
+    // A run of one character (a mark such as "″" or "◯", a kanji of a spaced heading) is
+    // taken from a small table by its bytes instead, without hashing a text.
+    struct OneCharacter {
+        std::uint32_t key = 0;   // its UTF-8 bytes, the first in the lowest byte; 0 when empty
+        std::uint8_t size = 0;
+        char bytes[2] = {};
+    };
+    std::array<OneCharacter, 256> oneCharacters{};
 
     void append(std::string_view utf8);
+    void appendRun(std::string_view run);
 };
+
+void TextWriter::Impl::appendRun(std::string_view run)
+{
+    constexpr size_t MostRuns = 4096;
+    const auto lead = static_cast<unsigned char>(run[0]);
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == run.size()) {
+        std::uint32_t key = 0;
+        for (size_t b = 0; b < length; ++b)
+            key |= std::uint32_t(static_cast<unsigned char>(run[b])) << (8 * b);
+        OneCharacter& slot = oneCharacters[(key * 2654435761u) >> 24];
+        if (slot.key != key) {
+            const std::string converted = toCp932(run);
+            if (converted.size() > sizeof slot.bytes) {
+                bytes += converted;
+                return;
+            }
+            slot.key = key;
+            slot.size = static_cast<std::uint8_t>(converted.size());
+            std::memcpy(slot.bytes, converted.data(), converted.size());
+        }
+        bytes.append(slot.bytes, slot.size);
+        return;
+    }
+    if (const auto found = runs.find(run); found != runs.end()) {
+        bytes += found->second;
+    } else {
+        std::string converted = toCp932(run);
+        bytes += converted;
+        if (runs.size() < MostRuns)
+            runs.emplace(std::string(run), std::move(converted));
+    }
+}
 
 void TextWriter::Impl::append(std::string_view utf8)
 {
-    constexpr size_t MostRuns = 4096;
     const size_t n = utf8.size();
     size_t i = 0;
     while (i < n) {
@@ -215,15 +257,7 @@ void TextWriter::Impl::append(std::string_view utf8)
         size_t k = j;
         while (k < n && static_cast<unsigned char>(utf8[k]) >= 0x80)
             ++k;
-        const std::string_view run = utf8.substr(j, k - j);
-        if (const auto found = runs.find(run); found != runs.end()) {
-            bytes += found->second;
-        } else {
-            std::string converted = toCp932(run);
-            bytes += converted;
-            if (runs.size() < MostRuns)
-                runs.emplace(std::string(run), std::move(converted));
-        }
+        appendRun(utf8.substr(j, k - j));
         i = k;
     }
 }
