@@ -168,6 +168,8 @@ std::vector<std::string_view> splitLines(std::string_view text)
 
 }  // namespace
 
+std::vector<std::string_view> textLineViews(std::string_view text) { return splitLines(text); }
+
 std::vector<std::string> textLines(std::string_view text)
 {
     const std::vector<std::string_view> views = splitLines(text);

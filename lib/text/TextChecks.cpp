@@ -263,25 +263,88 @@ std::size_t rowsEnd(const std::vector<std::string>& lines)
     return end;
 }
 
+// True when every byte of the line is a printable ASCII character or a tab: text as
+// notText sees it, told without its searches for other characters. Eight bytes at a
+// time: a word holding a byte below 0x20, at 0x7F or from 0x80 is asked byte by byte
+// (a tab passes there).
+bool printableAscii(std::string_view line)
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101ull, HighBits = 0x8080808080808080ull;
+    const auto printable = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte >= 0x20 && byte < 0x7F) || byte == '\t';
+    };
+    const char* p = line.data();
+    const size_t n = line.size();
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        const std::uint64_t below = (w - Ones * 0x20) & ~w & HighBits;
+        const std::uint64_t del = w ^ (Ones * 0x7F);
+        const std::uint64_t atDel = (del - Ones) & ~del & HighBits;
+        if (((w & HighBits) | below | atDel) != 0 && !std::all_of(p + i, p + i + 8, printable))
+            return false;
+    }
+    return std::all_of(p + i, p + n, printable);
+}
+
+// The check of checkTextLines on line `number` (from 1).
+void checkTextLine(std::string_view line, std::string_view fileName, std::size_t number, std::size_t maxBytes)
+{
+    if (line.size() > maxBytes)
+        throw badLine(fileName, number, "（行が長すぎます）");
+    if (printableAscii(line))
+        return;
+    if (const std::string why = notText(line); !why.empty())
+        throw badLine(fileName, number, why);
+}
+
 }  // namespace
 
 void dropEmptyLinesAtEnd(std::vector<std::string>& lines) { lines.resize(rowsEnd(lines)); }
 
-RowReader::RowReader(std::vector<std::string> lines, std::string fileName)
-    : lines_(std::move(lines)), file_(std::move(fileName)), rowsEnd_(rowsEnd(lines_))
+RowReader::RowReader(std::string text, std::vector<Line> lines, std::string fileName)
+    : text_(std::move(text)), lines_(std::move(lines)), file_(std::move(fileName))
 {
+    rowsEnd_ = lines_.size();
+    while (rowsEnd_ > 0 && lines_[rowsEnd_ - 1].size == 0)
+        --rowsEnd_;
 }
 
 RowReader RowReader::fromFile(const std::filesystem::path& file, std::size_t maxBytes)
 {
-    return RowReader(readTextLines(file, maxBytes), file.filename().string());
+    // The lines of readTextLines, checked as it checks them, kept where they stand in the
+    // decoded text: a row's items are read from there, and no line is copied.
+    std::string text = fromCp932OrUtf8(readBytes(file));
+    const std::vector<std::string_view> views = textLineViews(text);
+    std::vector<Line> lines;
+    lines.reserve(views.size());
+    for (const std::string_view v : views)
+        lines.push_back({static_cast<std::size_t>(v.data() - text.data()), v.size()});
+    if (!lines.empty() && lines.back().size > 0 && text[lines.back().start + lines.back().size - 1] == '\x1A') {
+        --lines.back().size;
+        if (lines.back().size == 0)
+            lines.pop_back();
+    }
+    std::string name = file.filename().string();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        checkTextLine(std::string_view(text).substr(lines[i].start, lines[i].size), name, i + 1, maxBytes);
+    return RowReader(std::move(text), std::move(lines), std::move(name));
 }
 
 RowReader RowReader::fromLines(std::vector<std::string> lines, std::string_view fileName, std::size_t maxBytes)
 {
     dropFileEnd(lines);
     checkTextLines(lines, fileName, maxBytes);
-    return RowReader(std::move(lines), std::string(fileName));
+    std::string text;
+    std::vector<Line> spans;
+    spans.reserve(lines.size());
+    for (const std::string& line : lines) {
+        spans.push_back({text.size(), line.size()});
+        text += line;
+    }
+    return RowReader(std::move(text), std::move(spans), std::string(fileName));
 }
 
 RowReader RowReader::fromText(std::string_view utf8, std::string_view fileName)
@@ -289,9 +352,22 @@ RowReader RowReader::fromText(std::string_view utf8, std::string_view fileName)
     return fromLines(textLines(utf8), fileName);
 }
 
+const std::string& RowReader::madeLine(std::size_t i) const
+{
+    // Made once for all lines, so that a line given out stays where it is.
+    if (made_.empty())
+        made_.resize(lines_.size());
+    std::string& line = made_[i];
+    if (line.size() != lines_[i].size)
+        line.assign(lineText(i));
+    return line;
+}
+
 LineItems RowReader::row(std::size_t minItems, std::string_view what)
 {
-    const std::string& text = wholeLine(what);
+    if (next_ >= lines_.size())
+        throw endsInside(what);
+    const std::string_view text = lineText(next_++);
     LineItems items(LineItems::TextLine{}, text, file_, next_);
     items.require(minItems);
     return items;
@@ -299,7 +375,9 @@ LineItems RowReader::row(std::size_t minItems, std::string_view what)
 
 LineItems RowReader::inputRow(std::size_t minItems, std::string_view what)
 {
-    const std::string& text = wholeLine(what);
+    if (next_ >= lines_.size())
+        throw endsInside(what);
+    const std::string_view text = lineText(next_++);
     LineItems items(LineItems::TextLine{}, text, file_, next_);
     const std::size_t count = inputItemCount(text);
     if (count < minItems)
@@ -316,14 +394,16 @@ const std::string& RowReader::wholeLine(std::string_view what)
 {
     if (next_ >= lines_.size())
         throw endsInside(what);
-    return lines_[next_++];
+    return madeLine(next_++);
 }
 
 const std::string& RowReader::peek() const
 {
     static const std::string none;
-    return next_ >= lines_.size() ? none : lines_[next_];
+    return next_ >= lines_.size() ? none : madeLine(next_);
 }
+
+std::string_view RowReader::peekText() const { return next_ >= lines_.size() ? std::string_view() : lineText(next_); }
 
 void RowReader::unread()
 {
@@ -363,46 +443,10 @@ std::vector<std::string> readTextLines(const std::filesystem::path& file, std::s
     return lines;
 }
 
-namespace {
-
-// True when every byte of the line is a printable ASCII character or a tab: text as
-// notText sees it, told without its searches for other characters. Eight bytes at a
-// time: a word holding a byte below 0x20, at 0x7F or from 0x80 is asked byte by byte
-// (a tab passes there).
-bool printableAscii(std::string_view line)
-{
-    constexpr std::uint64_t Ones = 0x0101010101010101ull, HighBits = 0x8080808080808080ull;
-    const auto printable = [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return (byte >= 0x20 && byte < 0x7F) || byte == '\t';
-    };
-    const char* p = line.data();
-    const size_t n = line.size();
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p + i, 8);
-        const std::uint64_t below = (w - Ones * 0x20) & ~w & HighBits;
-        const std::uint64_t del = w ^ (Ones * 0x7F);
-        const std::uint64_t atDel = (del - Ones) & ~del & HighBits;
-        if (((w & HighBits) | below | atDel) != 0 && !std::all_of(p + i, p + i + 8, printable))
-            return false;
-    }
-    return std::all_of(p + i, p + n, printable);
-}
-
-}  // namespace
-
 void checkTextLines(const std::vector<std::string>& lines, std::string_view fileName, std::size_t maxBytes)
 {
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].size() > maxBytes)
-            throw badLine(fileName, i + 1, "（行が長すぎます）");
-        if (printableAscii(lines[i]))
-            continue;
-        if (const std::string why = notText(lines[i]); !why.empty())
-            throw badLine(fileName, i + 1, why);
-    }
+    for (size_t i = 0; i < lines.size(); ++i)
+        checkTextLine(lines[i], fileName, i + 1, maxBytes);
 }
 
 }  // namespace zv::text

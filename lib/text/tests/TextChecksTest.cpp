@@ -381,6 +381,31 @@ TEST(RowReader, ReadsEveryLineEndAndStepsBackOverARow)
               "RoadprofileKekka.sav の 1 行目を読めません。（データの途中でファイルが終わっています）");
 }
 
+// A file's rows are read where they stand in its text; a line asked for whole stays as it
+// was given while the reader lives, moved or not, whatever is read after it.
+TEST(RowReader, AFileReadsAsItsLinesAndAWholeLineStaysAsGiven)
+{
+    TempFolder dir;
+    for (const char* text : {"head line of a file,1\r\n a , 2 \r\n\r\nlast,3\r\n\r\n", "head line of a file,1\n a , 2 \n\nlast,3\n\x1A",
+                             "head line of a file,1\r a , 2 \r\rlast,3\r\r\x1A"}) {
+        SCOPED_TRACE(text);
+        putBytes(dir / "R.dat", text);
+        auto first = RowReader::fromFile(dir / "R.dat");
+        EXPECT_EQ(first.lineCount(), readTextLines(dir / "R.dat").size());
+        const std::string& head = first.wholeLine();
+        RowReader in = std::move(first);
+        EXPECT_EQ(in.peekText(), " a , 2 ");
+        EXPECT_EQ(in.peek(), " a , 2 ");
+        const LineItems row = in.row(2);
+        EXPECT_EQ(row.items(), (std::vector<std::string>{"a", "2"}));
+        EXPECT_EQ(in.wholeLine(), "");
+        EXPECT_EQ(in.row(2).name(0), "last");
+        EXPECT_TRUE(in.atEnd());
+        EXPECT_EQ(head, "head line of a file,1");
+        EXPECT_EQ(in.peekText(), "");
+    }
+}
+
 TEST(RowReader, RefusesWhatIsNotAPlainFileAndLinesThatAreNotText)
 {
     TempFolder dir;
