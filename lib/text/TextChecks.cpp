@@ -77,7 +77,7 @@ LineItems::LineItems(std::string_view line, std::string_view fileName, std::size
 {
     // A text holding a line end is lineItems's to read (its items run on over the end),
     // and so is one ending in an end-of-file mark (dropped there).
-    if (line.find_first_of("\r\n") != std::string_view::npos || line.ends_with('\x1A'))
+    if (line.find('\n') != std::string_view::npos || line.find('\r') != std::string_view::npos || line.ends_with('\x1A'))
         items_ = lineItems(line);
     else
         splitItems(line, items_);
@@ -159,7 +159,13 @@ double plainNumberItem(std::string_view item, std::string_view fileName, std::si
             return numberItem(t, fileName, line);   // refused as every non-finite spelling is
         throw badLine(fileName, line, "（" + itemPlace(index) + "「" + std::string(t) + "」が数値ではありません）");
     }
-    return numberItem(t, fileName, line);
+    // A plain number spells no value that is not finite: only its range is left to refuse,
+    // which numberItem does with its own words.
+    try {
+        return Val(t);
+    } catch (const RuntimeError&) {
+        return numberItem(t, fileName, line);
+    }
 }
 
 double packedAngleItem(double value, std::string_view item, std::string_view fileName, std::size_t line,
