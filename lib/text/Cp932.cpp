@@ -1,6 +1,7 @@
 #include "text/Cp932.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -15,12 +16,15 @@ std::size_t asciiPrefix(std::string_view text)
     const char* p = text.data();
     const size_t n = text.size();
     size_t i = 0;
-    for (; i + 16 <= n; i += 16) {
-        std::uint64_t a, b;
-        std::memcpy(&a, p + i, 8);
-        std::memcpy(&b, p + i + 8, 8);
-        if ((a | b) & HighBits)
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        if (const std::uint64_t high = w & HighBits; high != 0) {
+            // The first byte of the word in memory is its lowest on a little-endian machine.
+            if constexpr (std::endian::native == std::endian::little)
+                return i + static_cast<size_t>(std::countr_zero(high) / 8);
             break;
+        }
     }
     while (i < n && static_cast<unsigned char>(p[i]) < 0x80)
         ++i;
