@@ -419,10 +419,10 @@ private:
     void knownPoints(text::TextWriter& out) {
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(text::Space(43) + "既 知 点 の 座 標  ( 入 力 デ ー タ )");
+                    out.line(row(Blanks{43}, "既 知 点 の 座 標  ( 入 力 デ ー タ )"));
                     empty(out, 2);
-                    out.line(text::Space(39) + "測 点 名              Ｘ 座 標           Ｙ 座 標");
-                    out.line(text::Space(66) + "m" + text::Space(18) + "m");
+                    out.line(row(Blanks{39}, "測 点 名              Ｘ 座 標           Ｙ 座 標"));
+                    out.line(row(Blanks{66}, "m", Blanks{18}, "m"));
                 },
                 22};
         t.start();
@@ -440,10 +440,10 @@ private:
     void approximatePoints(text::TextWriter& out) {
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(text::Space(40) + "新 点 の 座 標 近 似 値  ( 入 力 デ ー タ )");
+                    out.line(row(Blanks{40}, "新 点 の 座 標 近 似 値  ( 入 力 デ ー タ )"));
                     empty(out, 2);
-                    out.line(text::Space(39) + "測 点 名           Ｘ座標近似値        Ｙ座標近似値");
-                    out.line(text::Space(66) + "m" + text::Space(18) + "m");
+                    out.line(row(Blanks{39}, "測 点 名           Ｘ座標近似値        Ｙ座標近似値"));
+                    out.line(row(Blanks{66}, "m", Blanks{18}, "m"));
                 },
                 22};
         t.start();
@@ -470,10 +470,10 @@ private:
         add(" 測定距離の偏差            m       判定");
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(text::Space(46) + "測 定 距 離 と 偏 差（ 残 差 ）");
+                    out.line(row(Blanks{46}, "測 定 距 離 と 偏 差（ 残 差 ）"));
                     empty(out, 2);
-                    out.line(text::Space(27) + "測 点 名                  測 点 名    測定距離（球面） 偏差（残差）  重 量");
-                    out.line(text::Space(75) + "m" + text::Space(10) + "m");
+                    out.line(row(Blanks{27}, "測 点 名                  測 点 名    測定距離（球面） 偏差（残差）  重 量"));
+                    out.line(row(Blanks{75}, "m", Blanks{10}, "m"));
                 },
                 22};
         t.start();
@@ -497,10 +497,10 @@ private:
         if (eq_.fixed == 0) return;
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(text::Space(37) + "固 定 し た 方 向 角 と 重 量（ 入 力 デ ー タ ）");
+                    out.line(row(Blanks{37}, "固 定 し た 方 向 角 と 重 量（ 入 力 デ ー タ ）"));
                     empty(out, 2);
-                    out.line(text::Space(26) + "測 点 名                  測 点 名         方 向 角     偏差（残差）    重 量");
-                    out.line(text::Space(70) + "° ′ ″" + text::Space(9) + "″");
+                    out.line(row(Blanks{26}, "測 点 名                  測 点 名         方 向 角     偏差（残差）    重 量"));
+                    out.line(row(Blanks{70}, "° ′ ″", Blanks{9}, "″"));
                 },
                 22};
         t.start();
@@ -525,9 +525,9 @@ private:
         add(" 水平観測角の偏差          ″      判定");
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(text::Space(45) + "水 平 観 測 角 と 偏 差（ 残 差 ）");
+                    out.line(row(Blanks{45}, "水 平 観 測 角 と 偏 差（ 残 差 ）"));
                     empty(out, 2);
-                    out.line(text::Space(36) + "測 点 名                   観  測  角         偏差（残差）");
+                    out.line(row(Blanks{36}, "測 点 名                   観  測  角         偏差（残差）"));
                 },
                 38};
         t.start();
@@ -584,12 +584,12 @@ private:
         add(" 新点位置の標準偏差        m       判定");
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(text::Space(51) + "新 点 の 計 算 結 果");
+                    out.line(row(Blanks{51}, "新 点 の 計 算 結 果"));
                     empty(out, 2);
-                    out.line(text::Space(44) + "座    標        座    標       偏  差     標  準      変  動");
-                    out.line(text::Space(23) + "測 点 名             近 似 値        最 確 値      （残差）    偏  差       ﾍﾞｸﾄﾙ");
-                    out.line(text::Space(49) + "m" + text::Space(15) + "m" + text::Space(11) + "m" + text::Space(10) + "m" + text::Space(10) + "m" +
-                             text::Space(3) + "°");
+                    out.line(row(Blanks{44}, "座    標        座    標       偏  差     標  準      変  動"));
+                    out.line(row(Blanks{23}, "測 点 名             近 似 値        最 確 値      （残差）    偏  差       ﾍﾞｸﾄﾙ"));
+                    out.line(row(Blanks{49}, "m", Blanks{15}, "m", Blanks{11}, "m",
+                                 Blanks{10}, "m", Blanks{10}, "m", Blanks{3}, "°"));
                 },
                 11};
         t.start();
