@@ -4,6 +4,7 @@
 #include "text/RuntimeError.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace zv::calc::detail {
@@ -57,41 +58,49 @@ void appendNumberText(std::string& out, double value, int width, int decimals, b
     }
     if (!held)
         *--begin = '*';
-    const size_t length = static_cast<size_t>(headEnd - begin) + 1 + static_cast<size_t>(places);
+    const size_t headLength = static_cast<size_t>(headEnd - begin);
+    const size_t length = headLength + 1 + static_cast<size_t>(places);
     // Right-aligned in `width` columns (every character of the text takes one), cut to
-    // its leftmost columns when wider; a width of 0 or less leaves one blank.
+    // its leftmost columns when wider; a width of 0 or less leaves one blank. Either way
+    // the text takes exactly its columns, so they are set aside at once and filled.
     if (width <= 0) {
         out += ' ';
         return;
     }
     const size_t columns = static_cast<size_t>(width);
-    if (length < columns)
-        out.append(columns - length, ' ');
-    size_t room = std::min(length, columns);
-    const size_t headLength = std::min(room, static_cast<size_t>(headEnd - begin));
-    out.append(begin, headLength);
-    room -= headLength;
-    if (room == 0)
-        return;
-    out += '.';
-    --room;
-    if (room == 0)
-        return;
     const size_t start = out.size();
+    out.resize(start + columns);
+    char* p = out.data() + start;
+    if (length < columns) {
+        std::memset(p, ' ', columns - length);
+        p += columns - length;
+    }
+    size_t room = std::min(length, columns);
+    const size_t headKept = std::min(room, headLength);
+    std::memcpy(p, begin, headKept);
+    p += headKept;
+    room -= headKept;
+    if (room == 0)
+        return;
+    *p++ = '.';
+    if (--room == 0)
+        return;
     if (!held) {
-        out.append(room, '*');
+        std::memset(p, '*', room);
         return;
     }
     // The decimals: the fraction's digits with leading zeros to `places`, the first
-    // `places` of them kept.
+    // `room` of them kept.
     char digits[24];
     char* const digitsEnd = digits + sizeof digits;
-    char* first = digitsBefore(digitsEnd, fraction, false);
-    size_t count = static_cast<size_t>(digitsEnd - first);
-    if (count < static_cast<size_t>(places))
-        out.append(static_cast<size_t>(places) - count, '0');
-    out.append(first, count);
-    out.resize(start + room);
+    const char* first = digitsBefore(digitsEnd, fraction, false);
+    const size_t count = static_cast<size_t>(digitsEnd - first);
+    const size_t zeros = count < static_cast<size_t>(places) ? static_cast<size_t>(places) - count : 0;
+    const size_t zerosKept = std::min(room, zeros);
+    std::memset(p, '0', zerosKept);
+    p += zerosKept;
+    room -= zerosKept;
+    std::memcpy(p, first, std::min(room, count));
 }
 
 std::string numberText(double value, int width, int decimals, bool grouped)

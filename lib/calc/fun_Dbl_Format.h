@@ -9,5 +9,7 @@ namespace zv::calc::fun_Dbl_Format {
 // text ends with the point ("3."). A text wider than `width` is cut to its leftmost
 // columns; a magnitude of 2^31 or more gives "*." and `decimals` asterisks.
 std::string Dbl_Format(double value, int width, int decimals);
+// The same text appended to `out`, for the rows of a long book.
+void appendDbl_Format(std::string& out, double value, int width, int decimals);
 
 }  // namespace zv::calc::fun_Dbl_Format

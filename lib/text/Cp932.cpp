@@ -1,12 +1,35 @@
 #include "text/Cp932.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <iconv.h>
 #include <stdexcept>
 
 namespace zv::text {
+
+std::size_t asciiPrefix(std::string_view text)
+{
+    constexpr std::uint64_t HighBits = 0x8080808080808080ull;
+    const char* p = text.data();
+    const size_t n = text.size();
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        if (const std::uint64_t high = w & HighBits; high != 0) {
+            // The first byte of the word in memory is its lowest on a little-endian machine.
+            if constexpr (std::endian::native == std::endian::little)
+                return i + static_cast<size_t>(std::countr_zero(high) / 8);
+            break;
+        }
+    }
+    while (i < n && static_cast<unsigned char>(p[i]) < 0x80)
+        ++i;
+    return i;
+}
 
 namespace {
 
@@ -45,13 +68,7 @@ iconv_t fromCp932Cd()
     return c.reset();
 }
 
-bool isAscii(std::string_view s)
-{
-    for (unsigned char c : s)
-        if (c >= 0x80)
-            return false;
-    return true;
-}
+bool isAscii(std::string_view s) { return asciiPrefix(s) == s.size(); }
 
 bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
@@ -155,9 +172,7 @@ std::string convert(iconv_t cd, std::string_view in, size_t initialSize, RunEnd 
     const size_t n = in.size();
     size_t i = 0;
     while (i < n) {
-        size_t j = i;
-        while (j < n && p[j] < 0x80)
-            ++j;
+        const size_t j = i + asciiPrefix(in.substr(i));
         if (j > i) {
             if (out.size() - used < j - i)
                 out.resize(std::max(out.size() * 2, used + (j - i)));

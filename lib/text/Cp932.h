@@ -2,11 +2,15 @@
 // The one codec of the suite: text is UTF-8 in memory and CP932 (Windows Shift-JIS) in
 // every file. Widths are CP932 byte counts: ASCII and half-width katakana take one
 // column, every other character two.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace zv::text {
 
+// The length of the text's leading ASCII run (bytes below 0x80), the same in both codes;
+// taken eight bytes at a time, for the converters and writers that copy such runs whole.
+std::size_t asciiPrefix(std::string_view text);
 // UTF-8 -> CP932. A character CP932 cannot hold becomes "?" (a file must still be written).
 std::string toCp932(std::string_view utf8);
 // CP932 -> UTF-8. A byte sequence that is not CP932 becomes U+FFFD.

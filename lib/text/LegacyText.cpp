@@ -5,10 +5,12 @@
 #include "text/RuntimeError.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <functional>
@@ -124,6 +126,29 @@ bool BlockReader::next(std::string& block)
 
 namespace {
 
+// The place of the first CR or LF from `start` (the text's size when none), eight bytes
+// at a time: a word is asked byte by byte only when it holds a byte of either value.
+size_t lineEndFrom(std::string_view text, size_t start)
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101ull, HighBits = 0x8080808080808080ull;
+    const auto holds = [](std::uint64_t w, std::uint64_t byte) {
+        const std::uint64_t x = w ^ (Ones * byte);
+        return ((x - Ones) & ~x & HighBits) != 0;
+    };
+    const char* p = text.data();
+    const size_t n = text.size();
+    size_t i = start;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        if (holds(w, '\n') || holds(w, '\r'))
+            break;
+    }
+    while (i < n && p[i] != '\r' && p[i] != '\n')
+        ++i;
+    return i;
+}
+
 // The lines of a text without their ends. CR LF, LF and a CR alone (as old Macintosh
 // editors end lines) all end a line: a CR-only file read as one long line would lose
 // every line after the first.
@@ -132,10 +157,7 @@ std::vector<std::string_view> splitLines(std::string_view text)
     std::vector<std::string_view> lines;
     size_t start = 0;
     while (start < text.size()) {
-        // A plain scan: find_first_of asks the two-character set about every character.
-        size_t end = start;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
-            ++end;
+        const size_t end = lineEndFrom(text, start);
         lines.push_back(text.substr(start, end - start));
         start = end + 1;
         if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n')
@@ -145,6 +167,8 @@ std::vector<std::string_view> splitLines(std::string_view text)
 }
 
 }  // namespace
+
+std::vector<std::string_view> textLineViews(std::string_view text) { return splitLines(text); }
 
 std::vector<std::string> textLines(std::string_view text)
 {
@@ -175,19 +199,59 @@ struct TextWriter::Impl {
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, std::string, RunHash, std::equal_to<>> runs;
+    // A run of one character (a mark such as "″" or "◯", a kanji of a spaced heading) is
+    // taken from a small table by its bytes instead, without hashing a text.
+    struct OneCharacter {
+        std::uint32_t key = 0;   // its UTF-8 bytes, the first in the lowest byte; 0 when empty
+        std::uint8_t size = 0;
+        char bytes[2] = {};
+    };
+    std::array<OneCharacter, 256> oneCharacters{};
 
     void append(std::string_view utf8);
+    void appendRun(std::string_view run);
 };
+
+void TextWriter::Impl::appendRun(std::string_view run)
+{
+    constexpr size_t MostRuns = 4096;
+    const auto lead = static_cast<unsigned char>(run[0]);
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == run.size()) {
+        std::uint32_t key = 0;
+        for (size_t b = 0; b < length; ++b)
+            key |= std::uint32_t(static_cast<unsigned char>(run[b])) << (8 * b);
+        OneCharacter& slot = oneCharacters[(key * 2654435761u) >> 24];
+        if (slot.key != key) {
+            const std::string converted = toCp932(run);
+            if (converted.size() > sizeof slot.bytes) {
+                bytes += converted;
+                return;
+            }
+            slot.key = key;
+            slot.size = static_cast<std::uint8_t>(converted.size());
+            std::memcpy(slot.bytes, converted.data(), converted.size());
+        }
+        bytes.append(slot.bytes, slot.size);
+        return;
+    }
+    if (const auto found = runs.find(run); found != runs.end()) {
+        bytes += found->second;
+    } else {
+        std::string converted = toCp932(run);
+        bytes += converted;
+        if (runs.size() < MostRuns)
+            runs.emplace(std::string(run), std::move(converted));
+    }
+}
 
 void TextWriter::Impl::append(std::string_view utf8)
 {
-    constexpr size_t MostRuns = 4096;
     const size_t n = utf8.size();
     size_t i = 0;
     while (i < n) {
-        size_t j = i;
-        while (j < n && static_cast<unsigned char>(utf8[j]) < 0x80)
-            ++j;
+        // ASCII is the same in both codes: a run of it is copied as it stands.
+        const size_t j = i + asciiPrefix(utf8.substr(i));
         bytes.append(utf8.data() + i, j - i);
         if (j == n)
             break;
@@ -195,15 +259,7 @@ void TextWriter::Impl::append(std::string_view utf8)
         size_t k = j;
         while (k < n && static_cast<unsigned char>(utf8[k]) >= 0x80)
             ++k;
-        const std::string_view run = utf8.substr(j, k - j);
-        if (const auto found = runs.find(run); found != runs.end()) {
-            bytes += found->second;
-        } else {
-            std::string converted = toCp932(run);
-            bytes += converted;
-            if (runs.size() < MostRuns)
-                runs.emplace(std::string(run), std::move(converted));
-        }
+        appendRun(utf8.substr(j, k - j));
         i = k;
     }
 }

@@ -26,6 +26,8 @@ std::vector<std::string> readLines(const std::filesystem::path& file);
 // The lines of a text already in memory, ended as readLines ends them (CR LF, LF or a
 // CR alone), without their ends.
 std::vector<std::string> textLines(std::string_view text);
+// The same lines as views into `text`, for a reader that keeps the text itself.
+std::vector<std::string_view> textLineViews(std::string_view text);
 // Whole file as raw bytes; throws RuntimeError FileNotFound when missing (PathFileAccess
 // when it cannot be read). A twin spelled in another case is read as for readLines.
 std::string readBytes(const std::filesystem::path& file);

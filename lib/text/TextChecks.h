@@ -62,6 +62,10 @@ public:
     RuntimeError error(std::string_view why) const;
 
 private:
+    friend class RowReader;
+    // A line RowReader checked as text: it holds no line end and no end-of-file mark.
+    struct TextLine {};
+    LineItems(TextLine, std::string_view line, std::string_view fileName, std::size_t lineNumber);
     std::vector<std::string> items_;
     std::string file_;
     std::size_t line_;
@@ -106,6 +110,9 @@ public:
     const std::string& wholeLine(std::string_view what = {});
     // The next line without reading it ("" at the end).
     const std::string& peek() const;
+    // The same line where it stands in the reader's text, for a reader that only looks at
+    // it: no text is made of it.
+    std::string_view peekText() const;
     // Steps back over the row last read, for a reader that read one row too far to find
     // where a block ends.
     void unread();
@@ -119,8 +126,18 @@ public:
     RuntimeError error(std::string_view why) const;
 
 private:
-    RowReader(std::vector<std::string> lines, std::string fileName);
-    std::vector<std::string> lines_;
+    // A line of the text: where it starts and its bytes, without its line end.
+    struct Line {
+        std::size_t start, size;
+    };
+    RowReader(std::string text, std::vector<Line> lines, std::string fileName);
+    std::string_view lineText(std::size_t i) const { return std::string_view(text_).substr(lines_[i].start, lines_[i].size); }
+    const std::string& madeLine(std::size_t i) const;
+    // The file's text, its lines read as they stand in it; a line asked for whole (wholeLine,
+    // peek) is made a text once, in a place that stays while the reader lives.
+    std::string text_;
+    std::vector<Line> lines_;
+    mutable std::vector<std::string> made_;
     std::string file_;
     std::size_t rowsEnd_ = 0;   // the line after the last one that is not empty
     std::size_t next_ = 0;

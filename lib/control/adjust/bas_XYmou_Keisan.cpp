@@ -66,6 +66,18 @@ struct Blanks {
 };
 void appendPart(std::string& s, Blanks b) { s.append(static_cast<size_t>(std::max(b.n, 0)), ' '); }
 void appendPart(std::string& s, std::string_view t) { s.append(t); }
+// A number as Dbl_Format (grouped) or Dbl_Format2 (plain) sets it into its columns, its
+// digits written straight into the row.
+struct Grouped {
+    double value;
+    int width, decimals;
+};
+struct Plain {
+    double value;
+    int width, decimals;
+};
+void appendPart(std::string& s, Grouped g) { calc::fun_Dbl_Format::appendDbl_Format(s, g.value, g.width, g.decimals); }
+void appendPart(std::string& s, Plain p) { calc::fun_Dbl_Format2::appendDbl_Format2(s, p.value, p.width, p.decimals); }
 
 // A whole number right-aligned in `n` columns, its first n characters when longer: rset
 // of its digits, without the texts on the way (a book prints some ten thousand angles).
@@ -76,13 +88,26 @@ void appendRight(std::string& s, long value, int n) {
     s.append(digits, static_cast<size_t>(std::clamp(length, 0, std::max(n, 0))));
 }
 
+// A whole number right-aligned in its columns, as appendRight sets it.
+struct Right {
+    long value;
+    int n;
+};
+void appendPart(std::string& s, Right r) { appendRight(s, r.value, r.n); }
+
 // A packed d.mmss angle as degrees R3, minutes R3 and seconds F(6, 2).
-std::string dms(double packed) {
-    const auto h = calc::sub_Hr::Hr(packed);
-    std::string s;
+struct Angle {
+    double packed;
+};
+void appendPart(std::string& s, Angle a) {
+    const auto h = calc::sub_Hr::Hr(a.packed);
     appendRight(s, h.D, 3);
     appendRight(s, h.M, 3);
-    s += Dbl_Format(h.S, 6, 2);
+    calc::fun_Dbl_Format::appendDbl_Format(s, h.S, 6, 2);
+}
+std::string dms(double packed) {
+    std::string s;
+    appendPart(s, Angle{packed});
     return s;
 }
 
@@ -394,10 +419,10 @@ private:
     void knownPoints(text::TextWriter& out) {
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(text::Space(43) + "既 知 点 の 座 標  ( 入 力 デ ー タ )");
+                    out.line(row(Blanks{43}, "既 知 点 の 座 標  ( 入 力 デ ー タ )"));
                     empty(out, 2);
-                    out.line(text::Space(39) + "測 点 名              Ｘ 座 標           Ｙ 座 標");
-                    out.line(text::Space(66) + "m" + text::Space(18) + "m");
+                    out.line(row(Blanks{39}, "測 点 名              Ｘ 座 標           Ｙ 座 標"));
+                    out.line(row(Blanks{66}, "m", Blanks{18}, "m"));
                 },
                 22};
         t.start();
@@ -415,18 +440,18 @@ private:
     void approximatePoints(text::TextWriter& out) {
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(text::Space(40) + "新 点 の 座 標 近 似 値  ( 入 力 デ ー タ )");
+                    out.line(row(Blanks{40}, "新 点 の 座 標 近 似 値  ( 入 力 デ ー タ )"));
                     empty(out, 2);
-                    out.line(text::Space(39) + "測 点 名           Ｘ座標近似値        Ｙ座標近似値");
-                    out.line(text::Space(66) + "m" + text::Space(18) + "m");
+                    out.line(row(Blanks{39}, "測 点 名           Ｘ座標近似値        Ｙ座標近似値"));
+                    out.line(row(Blanks{66}, "m", Blanks{18}, "m"));
                 },
                 22};
         t.start();
         for (size_t j = 0; j < approximations_.size(); ++j) {
             const Station& s = approximations_[j];
             t.test();
-            out.line(row(Blanks{25}, freshTexts_[j].right, "  ( ", freshTexts_[j].second, " )     ", Dbl_Format(s.X, 14, 3), "     ",
-                         Dbl_Format(s.Y, 14, 3)));
+            out.line(row(Blanks{25}, freshTexts_[j].right, "  ( ", freshTexts_[j].second, " )     ", Grouped{s.X, 14, 3}, "     ",
+                         Grouped{s.Y, 14, 3}));
             out.line();
             ++t.counter;
         }
@@ -445,10 +470,10 @@ private:
         add(" 測定距離の偏差            m       判定");
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(text::Space(46) + "測 定 距 離 と 偏 差（ 残 差 ）");
+                    out.line(row(Blanks{46}, "測 定 距 離 と 偏 差（ 残 差 ）"));
                     empty(out, 2);
-                    out.line(text::Space(27) + "測 点 名                  測 点 名    測定距離（球面） 偏差（残差）  重 量");
-                    out.line(text::Space(75) + "m" + text::Space(10) + "m");
+                    out.line(row(Blanks{27}, "測 点 名                  測 点 名    測定距離（球面） 偏差（残差）  重 量"));
+                    out.line(row(Blanks{75}, "m", Blanks{10}, "m"));
                 },
                 22};
         t.start();
@@ -459,8 +484,8 @@ private:
             t.test();
             const StationTexts &a = endTexts(i, true), &b = endTexts(i, false);
             const std::string residual = Dbl_Format(vd, 8, 3);
-            out.line(row(Blanks{13}, a.right, "  ( ", a.second, " )", b.right, "  ( ", b.second, " )    ", Dbl_Format(o.value, 10, 3),
-                         Blanks{3}, residual, Blanks{3}, Dbl_Format(eq_.P(static_cast<Eigen::Index>(i)), 8, 3)));
+            out.line(row(Blanks{13}, a.right, "  ( ", a.second, " )", b.right, "  ( ", b.second, " )    ", Grouped{o.value, 10, 3},
+                         Blanks{3}, residual, Blanks{3}, Grouped{eq_.P(static_cast<Eigen::Index>(i)), 8, 3}));
             out.line();
             ++t.counter;
             add(row(" ", a.left, " ", b.left, " ", residual, mark(vd, limits_.distance)));
@@ -472,10 +497,10 @@ private:
         if (eq_.fixed == 0) return;
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(text::Space(37) + "固 定 し た 方 向 角 と 重 量（ 入 力 デ ー タ ）");
+                    out.line(row(Blanks{37}, "固 定 し た 方 向 角 と 重 量（ 入 力 デ ー タ ）"));
                     empty(out, 2);
-                    out.line(text::Space(26) + "測 点 名                  測 点 名         方 向 角     偏差（残差）    重 量");
-                    out.line(text::Space(70) + "° ′ ″" + text::Space(9) + "″");
+                    out.line(row(Blanks{26}, "測 点 名                  測 点 名         方 向 角     偏差（残差）    重 量"));
+                    out.line(row(Blanks{70}, "° ′ ″", Blanks{9}, "″"));
                 },
                 22};
         t.start();
@@ -500,9 +525,9 @@ private:
         add(" 水平観測角の偏差          ″      判定");
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(text::Space(45) + "水 平 観 測 角 と 偏 差（ 残 差 ）");
+                    out.line(row(Blanks{45}, "水 平 観 測 角 と 偏 差（ 残 差 ）"));
                     empty(out, 2);
-                    out.line(text::Space(36) + "測 点 名                   観  測  角         偏差（残差）");
+                    out.line(row(Blanks{36}, "測 点 名                   観  測  角         偏差（残差）"));
                 },
                 38};
         t.start();
@@ -516,13 +541,13 @@ private:
                 empty(out, 2);
                 const StationTexts& a = endTexts(i, true);
                 out.line(row(Blanks{22}, a.right, "  ( ", a.second, " )", Blanks{39}, "″"));
-                out.line(row(Blanks{78}, "ΔZ", Dbl_Format2(orientationCorrection(o.set), 10, 3)));
+                out.line(row(Blanks{78}, "ΔZ", Plain{orientationCorrection(o.set), 10, 3}));
                 out.line(row(Blanks{64}, "° ′ ″", Blanks{15}, "″"));
                 t.counter += 5;
             }
             const StationTexts& b = endTexts(i, false);
             const std::string residual = Dbl_Format2(v, 9, 3);
-            out.line(row(Blanks{22}, b.right, "  ( ", b.second, " )", Blanks{13}, dms(o.value), Blanks{9}, residual));
+            out.line(row(Blanks{22}, b.right, "  ( ", b.second, " )", Blanks{13}, Angle{o.value}, Blanks{9}, residual));
             ++t.counter;
             add(row(" ", endTexts(i, true).left, " ", b.left, residual, mark(v, limits_.angle)));
         }
@@ -559,12 +584,12 @@ private:
         add(" 新点位置の標準偏差        m       判定");
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(text::Space(51) + "新 点 の 計 算 結 果");
+                    out.line(row(Blanks{51}, "新 点 の 計 算 結 果"));
                     empty(out, 2);
-                    out.line(text::Space(44) + "座    標        座    標       偏  差     標  準      変  動");
-                    out.line(text::Space(23) + "測 点 名             近 似 値        最 確 値      （残差）    偏  差       ﾍﾞｸﾄﾙ");
-                    out.line(text::Space(49) + "m" + text::Space(15) + "m" + text::Space(11) + "m" + text::Space(10) + "m" + text::Space(10) + "m" +
-                             text::Space(3) + "°");
+                    out.line(row(Blanks{44}, "座    標        座    標       偏  差     標  準      変  動"));
+                    out.line(row(Blanks{23}, "測 点 名             近 似 値        最 確 値      （残差）    偏  差       ﾍﾞｸﾄﾙ"));
+                    out.line(row(Blanks{49}, "m", Blanks{15}, "m", Blanks{11}, "m",
+                                 Blanks{10}, "m", Blanks{10}, "m", Blanks{3}, "°"));
                 },
                 11};
         t.start();
@@ -574,10 +599,10 @@ private:
             t.test();
             const StationTexts& names = freshTexts_[j];
             const std::string sp = Dbl_Format(a.sp, 8, 3);
-            out.line(row(Blanks{9}, names.right, "  ( ", names.second, " )   X", Dbl_Format(s.X, 14, 3), Blanks{2}, Dbl_Format(a.X, 14, 3),
-                         Blanks{4}, Dbl_Format(a.dx, 8, 3), Blanks{3}, Dbl_Format(a.sx, 8, 3), Blanks{6}, rset(a.bearing, 5)));
-            out.line(row(Blanks{38}, "Y", Dbl_Format(s.Y, 14, 3), Blanks{2}, Dbl_Format(a.Y, 14, 3), Blanks{4}, Dbl_Format(a.dy, 8, 3),
-                         Blanks{3}, Dbl_Format(a.sy, 8, 3), Blanks{3}, Dbl_Format(a.shift, 8, 3)));
+            out.line(row(Blanks{9}, names.right, "  ( ", names.second, " )   X", Grouped{s.X, 14, 3}, Blanks{2}, Grouped{a.X, 14, 3},
+                         Blanks{4}, Grouped{a.dx, 8, 3}, Blanks{3}, Grouped{a.sx, 8, 3}, Blanks{6}, Right{a.bearing, 5}));
+            out.line(row(Blanks{38}, "Y", Grouped{s.Y, 14, 3}, Blanks{2}, Grouped{a.Y, 14, 3}, Blanks{4}, Grouped{a.dy, 8, 3},
+                         Blanks{3}, Grouped{a.sy, 8, 3}, Blanks{3}, Grouped{a.shift, 8, 3}));
             out.line(row(Blanks{84}, sp));
             out.line();
             ++t.counter;

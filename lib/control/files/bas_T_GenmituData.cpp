@@ -271,7 +271,7 @@ RigorousData readRigorousData(const std::filesystem::path& siteFolder) {
     d.accuracies = {head.plainNumberOr(2, 0), head.plainNumberOr(3, 0), head.plainNumberOr(4, 0)};
     Section section = Section::None;
     while (!in.atEnd()) {
-        const std::string& line = in.peek();
+        const std::string_view line = in.peekText();
         if (line.find("DATA END") != std::string::npos) return d;
         // Every banner opens with the same dashes: a data row is searched for them once.
         const bool banner = line.find("-----[ ") != std::string::npos;

@@ -88,6 +88,19 @@ TEST(Cp932, LargeTextsRoundTrip)
     EXPECT_EQ(fromCp932(cp932), utf8);
 }
 
+// ASCII runs are found a word at a time: a character beyond ASCII in any place of a word,
+// or after the last whole word, ends the run there, and the writer converts it there.
+TEST(Cp932, AnAsciiRunEndsAtTheFirstOtherCharacterWhereverItStands)
+{
+    for (size_t at = 0; at <= 33; ++at) {
+        SCOPED_TRACE(at);
+        const std::string text = std::string(at, 'a') + "測" + std::string(5, 'b');
+        EXPECT_EQ(asciiPrefix(text), at);
+        EXPECT_EQ(asciiPrefix(std::string(at, 'a')), at);
+        EXPECT_EQ(toCp932(text), std::string(at, 'a') + "\x91\xaa" + std::string(5, 'b'));
+    }
+}
+
 TEST(Cp932, JChrTypeWalksFromTheStart)
 {
     // "°" is 81 8B: its trail byte lies in the lead-byte range, so only a walk from the

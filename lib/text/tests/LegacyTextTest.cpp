@@ -374,6 +374,46 @@ TEST(TextWriter, AppendAddsBlocksAndCreateReplaces)
     EXPECT_EQ(fileBytes(file), "new\r\n");
 }
 
+// The UTF-8 bytes of one character.
+std::string utf8Of(char32_t c)
+{
+    std::string s;
+    if (c < 0x800) {
+        s += char(0xC0 | (c >> 6));
+    } else {
+        s += char(0xE0 | (c >> 12));
+        s += char(0x80 | ((c >> 6) & 0x3F));
+    }
+    s += char(0x80 | (c & 0x3F));
+    return s;
+}
+
+// Each line is copied in ASCII runs and converted in the runs between them, wherever the
+// runs begin and end.
+TEST(TextWriter, WritesEveryLineInCp932WhereverItsJapaneseStands)
+{
+    TempFolder dir;
+    std::string utf8;
+    {
+        TextWriter w(dir / "Book.txt");
+        for (size_t at = 0; at <= 20; ++at) {
+            const std::string line = std::string(at, ' ') + "測点″" + std::string(at % 9, '1') + "°";
+            w.line(line);
+            utf8 += line + "\r\n";
+        }
+        // Characters alone between blanks, many more than the writer keeps at once, each
+        // met twice, and one CP932 does not hold.
+        std::string spaced;
+        for (int round = 0; round < 2; ++round)
+            for (char32_t c = U'亜'; c < U'亜' + 700; ++c)
+                spaced += utf8Of(c) + " ";
+        spaced += "◯ × 😀";
+        w.line(spaced);
+        utf8 += spaced + "\r\n";
+    }
+    EXPECT_EQ(fileBytes(dir / "Book.txt"), toCp932(utf8));
+}
+
 // An error part way through: a file rewritten whole keeps its old content; an appended
 // report keeps the part written before the error.
 TEST(TextWriter, AnErrorWhileWritingKeepsTheOldFileWholeOrTheAppendedFirstPart)

@@ -85,6 +85,42 @@ TEST(ReadLines, EveryLineEndEndsALineAndAMissingLastBreakReads)
     }
 }
 
+// Lines are cut eight bytes at a time: a line end in every place of a word and of the
+// bytes after the last whole word ends its line there, and a lone CR, LF or CR LF alike.
+TEST(ReadLines, ALineEndInAnyPlaceOfALongLineEndsItThere)
+{
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+        std::string text;
+        std::vector<std::string> expected;
+        for (size_t length = 0; length <= 19; ++length) {
+            expected.push_back(std::string(length, char('a' + length)));
+            text += expected.back() + end;
+        }
+        EXPECT_EQ(textLines(text), expected) << "end " << int(end[0]);
+    }
+}
+
+// Lines are checked eight bytes at a time: a control byte, DEL or a byte that is not CP932
+// in any place of a word, or in the bytes after the last whole word, refuses its line; tabs,
+// blanks and Japanese text pass.
+TEST(ReadLines, ABadByteInAnyPlaceOfALineIsRefusedNamingItsLine)
+{
+    TempFolder dir;
+    const std::string sound = "12345678,\t\"名前\",ｶﾅ,~}|{";
+    for (const char bad : {'\x01', '\x1b', '\x1f', '\x7f', '\x80', '\xa0'}) {
+        for (size_t at = 0; at <= 17; ++at) {
+            std::string line(18, 'x');
+            line[at] = bad;
+            putBytes(dir / "B.dat", toCp932(sound) + "\r\n" + line + "\r\n");
+            SCOPED_TRACE(std::to_string(int(static_cast<unsigned char>(bad))) + " at " + std::to_string(at));
+            const std::string why = errorTextOf([&] { readTextLines(dir / "B.dat"); });
+            EXPECT_EQ(why.rfind("B.dat の 2 行目を読めません。", 0), 0u) << why;
+        }
+    }
+    putBytes(dir / "B.dat", toCp932(sound + "\r\n" + sound));
+    EXPECT_EQ(readTextLines(dir / "B.dat"), (std::vector<std::string>{sound, sound}));
+}
+
 TEST(ReadLines, NamesFromAUtf8FileReadRightOrTheLineIsRefused)
 {
     TempFolder dir;
@@ -199,6 +235,24 @@ TEST(LineItems, ARowWithATabWhereACommaBelongsIsRefusedNamingFileAndLine)
     const LineItems quoted("\"a\tb\",1.5", "T.dat", 7);
     EXPECT_EQ(quoted.raw(0), "a\tb");
     EXPECT_EQ(quoted.number(1), 1.5);
+}
+
+// A row's items are the ItemReader's items of that line, whichever way the row is read:
+// quotes, blanks, empty places, a comma at the end, an end-of-file mark, a line end
+// within the text given (its items run on, as the ItemReader's do).
+TEST(LineItems, TheItemsAreThoseTheItemReaderReadsFromTheLine)
+{
+    const char* lines[] = {"",           ",",           "a,",         "a, ",           " a , b ",     ",,",
+                           "a,,b,",      "\"a,b\" x,c", "\"open",     "\"q\"tail,next", "a\"b,c",      "\"\"",
+                           " \"x\" ,",    "\"a\tb\"",    "a\x1A",      "a,\x1A",         "測点, ｶﾅ ,\"全角　\"",
+                           "a\r\nb,c",   "a\nb,",       "x\rb",       "1.5,-2,  3.25  ,"};
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(LineItems(line, "T.dat", 1).items(), lineItems(line));
+        if (*line != '\0' && notText(line).empty()) {   // a text of no line has no row
+            EXPECT_EQ(RowReader::fromText(line, "T.dat").row().items(), lineItems(line));
+        }
+    }
 }
 
 // A first item that begins with a known code and goes on with a character no code holds
@@ -325,6 +379,31 @@ TEST(RowReader, ReadsEveryLineEndAndStepsBackOverARow)
     EXPECT_EQ(empty.emptyFile().description(), "RoadprofileKekka.sav にデータがありません。");
     EXPECT_EQ(errorTextOf([&] { empty.row(); }),
               "RoadprofileKekka.sav の 1 行目を読めません。（データの途中でファイルが終わっています）");
+}
+
+// A file's rows are read where they stand in its text; a line asked for whole stays as it
+// was given while the reader lives, moved or not, whatever is read after it.
+TEST(RowReader, AFileReadsAsItsLinesAndAWholeLineStaysAsGiven)
+{
+    TempFolder dir;
+    for (const char* text : {"head line of a file,1\r\n a , 2 \r\n\r\nlast,3\r\n\r\n", "head line of a file,1\n a , 2 \n\nlast,3\n\x1A",
+                             "head line of a file,1\r a , 2 \r\rlast,3\r\r\x1A"}) {
+        SCOPED_TRACE(text);
+        putBytes(dir / "R.dat", text);
+        auto first = RowReader::fromFile(dir / "R.dat");
+        EXPECT_EQ(first.lineCount(), readTextLines(dir / "R.dat").size());
+        const std::string& head = first.wholeLine();
+        RowReader in = std::move(first);
+        EXPECT_EQ(in.peekText(), " a , 2 ");
+        EXPECT_EQ(in.peek(), " a , 2 ");
+        const LineItems row = in.row(2);
+        EXPECT_EQ(row.items(), (std::vector<std::string>{"a", "2"}));
+        EXPECT_EQ(in.wholeLine(), "");
+        EXPECT_EQ(in.row(2).name(0), "last");
+        EXPECT_TRUE(in.atEnd());
+        EXPECT_EQ(head, "head line of a file,1");
+        EXPECT_EQ(in.peekText(), "");
+    }
 }
 
 TEST(RowReader, RefusesWhatIsNotAPlainFileAndLinesThatAreNotText)
