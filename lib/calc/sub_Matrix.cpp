@@ -190,6 +190,173 @@ using SparseLDLT = Eigen::SimplicialLDLT<SparseMatrix, Eigen::Lower>;
 
 }  // namespace
 
+// A sparse LDL' whose numeric factorisation can be handed its matrix already permuted.
+class PermutedLDLT : public SparseLDLT {
+public:
+    void factorizePermuted(const SparseMatrix& permuted) { this->template factorize_preordered<true>(permuted); }
+};
+
+// The normal matrix N = A' P A of a design matrix's pattern, formed from the observations'
+// rows straight into its lower triangle and into the permuted matrix the factor takes, with
+// the sums of the general sparse product to the bit: each entry N(i, j) is the sum over the
+// observations k in order of A(k, i) (P(k) A(k, j)), the first term standing alone (a
+// sum begun from -0, which adds nothing to any term). Its pattern is fixed by A's, so the
+// next solution of the same network only fills the values in again.
+struct NormalAssembly {
+    std::vector<int> outer, inner;   // the design matrix's pattern the assembly is for
+    SparseMatrix lower;              // N's lower triangle, every entry the observations reach
+    // Each term: its entry of `lower` and the places in A's values of A(k, i) and A(k, j).
+    std::vector<int> entry, ofRow, ofColumn;
+    std::vector<double> weighted;    // P(k) A(k, j) for each value of A
+    std::vector<double> upper;       // N(j, i) for each entry (i, j) of `lower`, summed the same way
+    SparseMatrix permuted;           // the upper triangle of N permuted as the factor's order asks
+    std::vector<int> permutedAt;     // where each entry of `lower` lies in `permuted`
+    bool factored = false;           // the factor holds the order and analysis of `lower`
+
+    bool isFor(const SparseMatrix& A) const
+    {
+        return lower.rows() == A.cols() && std::ranges::equal(std::span(A.outerIndexPtr(), size_t(A.outerSize() + 1)), outer) &&
+               std::ranges::equal(std::span(A.innerIndexPtr(), size_t(A.nonZeros())), inner);
+    }
+
+    void plan(const SparseMatrix& A)
+    {
+        const int n = int(A.rows()), m = int(A.cols()), nonZeros = int(A.nonZeros());
+        const int* start = A.outerIndexPtr();
+        const int* row = A.innerIndexPtr();
+        outer.assign(start, start + m + 1);
+        inner.assign(row, row + nonZeros);
+        // The rows of A: the unknowns of each observation in order, with their places in A.
+        std::vector<int> rowStart(size_t(n) + 1, 0);
+        std::vector<int> rowUnknown(static_cast<size_t>(nonZeros)), rowPlace(static_cast<size_t>(nonZeros));
+        for (int t = 0; t < nonZeros; ++t)
+            ++rowStart[size_t(row[t]) + 1];
+        for (int k = 0; k < n; ++k)
+            rowStart[size_t(k) + 1] += rowStart[size_t(k)];
+        std::vector<int> next(rowStart.begin(), rowStart.end() - 1);
+        for (int j = 0; j < m; ++j)
+            for (int t = start[j]; t < start[j + 1]; ++t) {
+                const int at = next[size_t(row[t])]++;
+                rowUnknown[size_t(at)] = j;
+                rowPlace[size_t(at)] = t;
+            }
+        // Column j of the lower triangle: the unknowns i >= j of the observations of unknown j,
+        // its terms in the order of the observations.
+        std::vector<int> lowerStart(size_t(m) + 1, 0), lowerRow, seen(size_t(m), -1), rows;
+        std::vector<int> where(static_cast<size_t>(m));
+        size_t terms = 0;   // each observation of r unknowns makes r (r + 1) / 2 terms
+        for (int k = 0; k < n; ++k) {
+            const auto r = size_t(rowStart[size_t(k) + 1] - rowStart[size_t(k)]);
+            terms += r * (r + 1) / 2;
+        }
+        entry.clear();
+        ofRow.clear();
+        ofColumn.clear();
+        entry.reserve(terms);
+        ofRow.reserve(terms);
+        ofColumn.reserve(terms);
+        lowerRow.reserve(terms);
+        for (int j = 0; j < m; ++j) {
+            rows.clear();
+            const size_t first = entry.size();
+            for (int t = start[j]; t < start[j + 1]; ++t) {
+                const int k = row[t];
+                for (int q = rowStart[size_t(k)]; q < rowStart[size_t(k) + 1]; ++q) {
+                    const int i = rowUnknown[size_t(q)];
+                    if (i < j)
+                        continue;
+                    if (seen[size_t(i)] != j) {
+                        seen[size_t(i)] = j;
+                        rows.push_back(i);
+                    }
+                    entry.push_back(i);
+                    ofRow.push_back(rowPlace[size_t(q)]);
+                    ofColumn.push_back(t);
+                }
+            }
+            std::sort(rows.begin(), rows.end());
+            const int base = lowerStart[size_t(j)];
+            for (size_t r = 0; r < rows.size(); ++r)
+                where[size_t(rows[r])] = base + int(r);
+            for (size_t e = first; e < entry.size(); ++e)
+                entry[e] = where[size_t(entry[e])];
+            lowerRow.insert(lowerRow.end(), rows.begin(), rows.end());
+            lowerStart[size_t(j) + 1] = base + int(rows.size());
+        }
+        lower = Eigen::Map<const SparseMatrix>(m, m, int(lowerRow.size()), lowerStart.data(), lowerRow.data(),
+                                               std::vector<double>(lowerRow.size()).data());
+        weighted.resize(size_t(nonZeros));
+        upper.resize(lowerRow.size());
+        factored = false;
+    }
+
+    // The values of N from A's values and the weights: false when an entry of the lower
+    // triangle sums to zero exactly (the general product would drop it, so the pattern
+    // would not be this one).
+    bool fill(const SparseMatrix& A, const Eigen::VectorXd& P)
+    {
+        const double* a = A.valuePtr();
+        const int* row = A.innerIndexPtr();
+        for (size_t t = 0; t < weighted.size(); ++t)
+            weighted[t] = P(row[t]) * a[t];
+        double* value = lower.valuePtr();
+        std::fill_n(value, lower.nonZeros(), -0.0);
+        std::fill(upper.begin(), upper.end(), -0.0);
+        for (size_t e = 0; e < entry.size(); ++e) {
+            const int s = entry[e], i = ofRow[e], j = ofColumn[e];
+            value[s] += a[i] * weighted[size_t(j)];
+            upper[size_t(s)] += a[j] * weighted[size_t(i)];
+        }
+        return std::none_of(value, value + lower.nonZeros(), [](double v) { return v == 0; });
+    }
+
+    // U = (P A)' L, each element summed over the observations in order from 0.
+    Eigen::VectorXd rightHandSide(const Eigen::VectorXd& L) const
+    {
+        const Eigen::Index m = lower.cols();
+        Eigen::VectorXd U(m);
+        const int* row = inner.data();
+        for (Eigen::Index j = 0; j < m; ++j) {
+            double sum = 0;
+            for (int t = outer[size_t(j)]; t < outer[size_t(j) + 1]; ++t)
+                sum += weighted[size_t(t)] * L(row[t]);
+            U(j) = 0.0 + sum;
+        }
+        return U;
+    }
+
+    bool allFinite() const
+    {
+        return Eigen::Map<const Eigen::VectorXd>(lower.valuePtr(), lower.nonZeros()).allFinite() &&
+               Eigen::Map<const Eigen::VectorXd>(upper.data(), Eigen::Index(upper.size())).allFinite();
+    }
+
+    // The factor of the values filled in: ordered and analysed at the first, refilled after.
+    void factor(PermutedLDLT& ldlt)
+    {
+        if (!factored) {
+            ldlt.compute(lower);
+            // Where the factor's permutation puts each entry: the same permutation of the
+            // entries' own numbers.
+            SparseMatrix numbers = lower;
+            for (Eigen::Index s = 0; s < numbers.nonZeros(); ++s)
+                numbers.valuePtr()[s] = double(s);
+            permuted.resize(lower.rows(), lower.cols());
+            permuted.selfadjointView<Eigen::Upper>() = numbers.selfadjointView<Eigen::Lower>().twistedBy(ldlt.permutationP());
+            permutedAt.resize(size_t(lower.nonZeros()));
+            for (Eigen::Index t = 0; t < permuted.nonZeros(); ++t)
+                permutedAt[size_t(permuted.valuePtr()[t])] = int(t);
+            factored = true;
+            return;
+        }
+        const double* value = lower.valuePtr();
+        double* to = permuted.valuePtr();
+        for (size_t s = 0; s < permutedAt.size(); ++s)
+            to[permutedAt[s]] = value[s];
+        ldlt.factorizePermuted(permuted);
+    }
+};
+
 // The factor of the last normal matrix and its pattern. The numeric factorisation with a
 // kept order is the one a fresh factor makes after finding the same order, so the figures
 // do not depend on whether the order was kept.
@@ -197,6 +364,7 @@ class Ordering {
 public:
     SparseLDLT& factor(const SparseMatrix& N)
     {
+        assembly_.factored = false;
         const auto outer = std::span(N.outerIndexPtr(), size_t(N.outerSize() + 1));
         const auto inner = std::span(N.innerIndexPtr(), size_t(N.nonZeros()));
         if (ordered_ && N.rows() == rows_ && std::ranges::equal(outer, outer_) && std::ranges::equal(inner, inner_)) {
@@ -211,11 +379,27 @@ public:
         return ldlt_;
     }
 
+    // The normal matrix of A's pattern, planned at the first solve of that pattern.
+    NormalAssembly& assembly(const SparseMatrix& A)
+    {
+        if (!assembly_.isFor(A))
+            assembly_.plan(A);
+        return assembly_;
+    }
+    SparseLDLT& factor(NormalAssembly& assembly)
+    {
+        if (!assembly.factored)
+            ordered_ = false;
+        assembly.factor(ldlt_);
+        return ldlt_;
+    }
+
 private:
-    SparseLDLT ldlt_;
+    PermutedLDLT ldlt_;
     Eigen::Index rows_ = 0;
     std::vector<int> outer_, inner_;
     bool ordered_ = false;
+    NormalAssembly assembly_;
 };
 
 std::shared_ptr<Ordering> newOrdering() { return std::make_shared<Ordering>(); }
@@ -280,6 +464,16 @@ Eigen::VectorXd inverseDiagonal(const SparseLDLT& ldlt)
             sum[size_t(a - b)] += zd(j) * lj;
             int q = start[j];
             const int qe = start[j + 1];
+            if (qe - q == e - a - 1) {
+                // Column j holds exactly the rows of column i after j (a chain of the
+                // elimination tree): the pairs lie side by side.
+                for (int c = a + 1; c < e; ++c, ++q) {
+                    const double zkj = z[size_t(q)];
+                    sum[size_t(a - b)] += zkj * value[c];
+                    sum[size_t(c - b)] += zkj * lj;
+                }
+                continue;
+            }
             for (int c = a + 1; c < e; ++c) {
                 const int k = row[c];
                 while (q < qe && row[q] < k)
@@ -331,40 +525,86 @@ Result finished(const Design& A, Eigen::VectorXd X, const Eigen::VectorXd& q, co
     return r;
 }
 
+// The condition of N scaled to a unit diagonal, as the dense solve judges it: the largest
+// eigenvalue bounded by the largest absolute row sum, the smallest found by inverse
+// iteration with the factor. `rowSums` adds |N(i, k)| S(i) S(k) to row i column by column.
+template <typename RowSums>
+bool wellConditioned(const SparseLDLT& ldlt, const Eigen::VectorXd& scale, const RowSums& rowSums)
+{
+    const Eigen::Index m = scale.size();
+    Eigen::VectorXd sums = Eigen::VectorXd::Zero(m);
+    rowSums(sums);
+    const double smallest = smallestEigenvalue(m, [&](Eigen::VectorXd& x) {
+        x = ldlt.solve(x.cwiseQuotient(scale)).eval().cwiseQuotient(scale);
+    });
+    return smallest > 0 && sums.maxCoeff() <= NormalEquationsCondition * smallest;
+}
+
 std::optional<Result> sparseSolve(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const SparseMatrix& design,
                                   StepCounter& counter, const Repeat& repeat = {})
 {
     const Eigen::Index m = design.cols();
-    const SparseMatrix PA = P.asDiagonal() * design;
-    const Eigen::VectorXd U = PA.transpose() * L;
-    // The product, then its zeros dropped in place: a product pruned as it is formed takes
-    // a slower path to the same sums (over the observations in order).
-    SparseMatrix N = design.transpose() * PA;
-    N.prune(0.0, 0.0);
-    if (!Eigen::Map<const Eigen::VectorXd>(N.valuePtr(), N.nonZeros()).allFinite() || !U.allFinite())
-        return std::nullopt;   // the dense solve raises the overflow
-
-    SparseLDLT fresh;
-    if (!repeat.ordering)
-        fresh.compute(N);
-    SparseLDLT& ldlt = repeat.ordering ? repeat.ordering->factor(N) : fresh;
-    if (ldlt.info() != Eigen::Success || !(ldlt.vectorD().array() > 0).all())
+    Ordering once;
+    Ordering& ordering = repeat.ordering ? *repeat.ordering : once;
+    NormalAssembly& assembly = ordering.assembly(design);
+    Eigen::VectorXd U;
+    SparseLDLT* factored = nullptr;
+    Eigen::VectorXd scale;
+    bool conditioned = false;
+    if (assembly.fill(design, P)) {
+        U = assembly.rightHandSide(L);
+        if (!assembly.allFinite() || !U.allFinite())
+            return std::nullopt;   // the dense solve raises the overflow
+        SparseLDLT& ldlt = ordering.factor(assembly);
+        if (ldlt.info() != Eigen::Success || !(ldlt.vectorD().array() > 0).all())
+            return std::nullopt;
+        const SparseMatrix& N = assembly.lower;
+        scale = N.diagonal().cwiseSqrt().cwiseInverse();
+        if (!scale.allFinite())
+            return std::nullopt;
+        // Row i of the whole matrix takes its entries in the order of the columns: those left
+        // of the diagonal from the lower triangle's earlier columns, then the diagonal, then
+        // those right of it, N(i, k) = the upper sum of entry (k, i).
+        conditioned = wellConditioned(ldlt, scale, [&](Eigen::VectorXd& sums) {
+            const int* start = N.outerIndexPtr();
+            const int* row = N.innerIndexPtr();
+            const double* value = N.valuePtr();
+            for (Eigen::Index j = 0; j < m; ++j)
+                for (int s = start[j]; s < start[j + 1]; ++s) {
+                    const int i = row[s];
+                    if (i == j) {
+                        sums(j) += std::fabs(value[s]) * scale(j) * scale(j);
+                        continue;
+                    }
+                    sums(i) += std::fabs(value[s]) * scale(i) * scale(j);
+                    sums(j) += std::fabs(assembly.upper[size_t(s)]) * scale(j) * scale(i);
+                }
+        });
+        factored = &ldlt;
+    } else {
+        // An entry that cancels to zero: the general product, its zeros dropped in place.
+        const SparseMatrix PA = P.asDiagonal() * design;
+        U = PA.transpose() * L;
+        SparseMatrix N = design.transpose() * PA;
+        N.prune(0.0, 0.0);
+        if (!Eigen::Map<const Eigen::VectorXd>(N.valuePtr(), N.nonZeros()).allFinite() || !U.allFinite())
+            return std::nullopt;   // the dense solve raises the overflow
+        SparseLDLT& ldlt = ordering.factor(N);
+        if (ldlt.info() != Eigen::Success || !(ldlt.vectorD().array() > 0).all())
+            return std::nullopt;
+        scale = N.diagonal().cwiseSqrt().cwiseInverse();
+        if (!scale.allFinite())
+            return std::nullopt;
+        conditioned = wellConditioned(ldlt, scale, [&](Eigen::VectorXd& sums) {
+            for (Eigen::Index k = 0; k < m; ++k)
+                for (SparseMatrix::InnerIterator it(N, k); it; ++it)
+                    sums(it.row()) += std::fabs(it.value()) * scale(it.row()) * scale(k);
+        });
+        factored = &ldlt;
+    }
+    if (!conditioned)
         return std::nullopt;
-    // The condition of N scaled to a unit diagonal, as the dense solve judges it: the
-    // largest eigenvalue bounded by the largest absolute row sum, the smallest found by
-    // inverse iteration with the factor.
-    const Eigen::VectorXd scale = N.diagonal().cwiseSqrt().cwiseInverse();
-    if (!scale.allFinite())
-        return std::nullopt;
-    Eigen::VectorXd rowSums = Eigen::VectorXd::Zero(m);
-    for (Eigen::Index k = 0; k < m; ++k)
-        for (SparseMatrix::InnerIterator it(N, k); it; ++it)
-            rowSums(it.row()) += std::fabs(it.value()) * scale(it.row()) * scale(k);
-    const double smallest = smallestEigenvalue(m, [&](Eigen::VectorXd& x) {
-        x = ldlt.solve(x.cwiseQuotient(scale)).eval().cwiseQuotient(scale);
-    });
-    if (!(smallest > 0 && rowSums.maxCoeff() <= NormalEquationsCondition * smallest))
-        return std::nullopt;
+    const SparseLDLT& ldlt = *factored;
 
     counter.advance(m);           // B = P A and U
     counter.advance(m * m);       // the normal matrix
