@@ -457,33 +457,43 @@ Eigen::VectorXd inverseDiagonal(const SparseLDLT& ldlt)
         const int b = start[i], e = start[i + 1];
         sum.assign(size_t(e - b), 0.0);
         // Pairs (j, k) of rows of column i: the diagonal Z(j, j) and, for k > j, Z(k, j),
-        // found by walking column j alongside the rows of column i after j.
-        for (int a = b; a < e; ++a) {
-            const int j = row[a];
-            const double lj = value[a];
-            sum[size_t(a - b)] += zd(j) * lj;
-            int q = start[j];
-            const int qe = start[j + 1];
-            if (qe - q == e - a - 1) {
-                // Column j holds exactly the rows of column i after j (a chain of the
-                // elimination tree): the pairs lie side by side.
-                for (int c = a + 1; c < e; ++c, ++q) {
-                    const double zkj = z[size_t(q)];
-                    sum[size_t(a - b)] += zkj * value[c];
-                    sum[size_t(c - b)] += zkj * lj;
-                }
-                continue;
-            }
-            for (int c = a + 1; c < e; ++c) {
+        // found by walking column j alongside the rows of column i after j. Two rows j0 < j1
+        // are taken at once, so that their two sums run side by side; every sum still takes
+        // its terms in the order of the rows (a row's own sum: the rows before it, its
+        // diagonal, the rows after it).
+        double* out = sum.data();   // the sum of row b + r at out[r]
+        int a = b;
+        for (; a + 1 < e; a += 2) {
+            const int j0 = row[a], j1 = row[a + 1];
+            const double l0 = value[a], l1 = value[a + 1];
+            const int r = a - b;
+            // Z(k, j) is on the pattern (the rows of a column are a clique of L's graph),
+            // so each walk stops at its row.
+            int q0 = start[j0];
+            while (row[q0] < j1)
+                ++q0;
+            double s0 = out[r] + zd(j0) * l0;
+            const double z10 = z[size_t(q0)];
+            s0 += z10 * l1;
+            out[r + 1] += z10 * l0;
+            double s1 = out[r + 1] + zd(j1) * l1;
+            int q1 = start[j1];
+            for (int c = a + 2; c < e; ++c) {
                 const int k = row[c];
-                while (q < qe && row[q] < k)
-                    ++q;
-                // Z(k, j) is on the pattern (the rows of a column are a clique of L's graph).
-                const double zkj = z[size_t(q)];
-                sum[size_t(a - b)] += zkj * value[c];
-                sum[size_t(c - b)] += zkj * lj;
+                while (row[q0] < k)
+                    ++q0;
+                while (row[q1] < k)
+                    ++q1;
+                const double z0 = z[size_t(q0)], z1 = z[size_t(q1)];
+                s0 += z0 * value[c];
+                s1 += z1 * value[c];
+                out[c - b] = (out[c - b] + z0 * l0) + z1 * l1;
             }
+            out[r] = s0;
+            out[r + 1] = s1;
         }
+        if (a < e)
+            out[a - b] += zd(row[a]) * value[a];
         double diagonal = 1 / D(i);
         for (int a = b; a < e; ++a) {
             z[size_t(a)] = -sum[size_t(a - b)];
