@@ -787,8 +787,28 @@ void linearise(Equations& e) {
             put(i, static_cast<Eigen::Index>(2 * endB.index + 1), -c1y);
         }
     }
+    const bool samePattern = e.A.rows() == n && e.A.cols() == m && e.nonZeroAt.size() == nonZeros.size() &&
+                             std::equal(nonZeros.begin(), nonZeros.end(), e.nonZeroAt.begin(), [](const auto& t, const auto& at) {
+                                 return t.row() == at.first && t.col() == at.second;
+                             });
+    if (samePattern) {
+        double* value = e.A.valuePtr();
+        for (size_t t = 0; t < nonZeros.size(); ++t) value[e.nonZeroPlace[t]] = nonZeros[t].value();
+        return;
+    }
     e.A.resize(n, m);
     e.A.setFromTriplets(nonZeros.begin(), nonZeros.end());
+    e.nonZeroAt.clear();
+    if (e.A.nonZeros() != static_cast<Eigen::Index>(nonZeros.size())) return;   // two terms summed into one place
+    e.nonZeroAt.resize(nonZeros.size());
+    e.nonZeroPlace.resize(nonZeros.size());
+    const int* start = e.A.outerIndexPtr();
+    const int* row = e.A.innerIndexPtr();
+    for (size_t t = 0; t < nonZeros.size(); ++t) {
+        const int i = nonZeros[t].row(), k = nonZeros[t].col();
+        e.nonZeroAt[t] = {i, k};
+        e.nonZeroPlace[t] = static_cast<int>(std::lower_bound(row + start[k], row + start[k + 1], i) - row);
+    }
 }
 
 Formed formEquations(const bas_T_GenmituData::RigorousData& data) {
