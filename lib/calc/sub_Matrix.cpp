@@ -206,7 +206,10 @@ struct NormalAssembly {
     std::vector<int> outer, inner;   // the design matrix's pattern the assembly is for
     SparseMatrix lower;              // N's lower triangle, every entry the observations reach
     // Each term: its entry of `lower` and the places in A's values of A(k, i) and A(k, j).
-    std::vector<int> entry, ofRow, ofColumn;
+    struct Term {
+        int entry, ofRow, ofColumn;
+    };
+    std::vector<Term> terms;
     std::vector<double> weighted;    // P(k) A(k, j) for each value of A
     std::vector<double> upper;       // N(j, i) for each entry (i, j) of `lower`, summed the same way
     SparseMatrix permuted;           // the upper triangle of N permuted as the factor's order asks
@@ -242,23 +245,20 @@ struct NormalAssembly {
             }
         // Column j of the lower triangle: the unknowns i >= j of the observations of unknown j,
         // its terms in the order of the observations.
-        std::vector<int> lowerStart(size_t(m) + 1, 0), lowerRow, seen(size_t(m), -1), rows;
-        std::vector<int> where(static_cast<size_t>(m));
-        size_t terms = 0;   // each observation of r unknowns makes r (r + 1) / 2 terms
+        size_t count = 0;   // each observation of r unknowns makes r (r + 1) / 2 terms
         for (int k = 0; k < n; ++k) {
             const auto r = size_t(rowStart[size_t(k) + 1] - rowStart[size_t(k)]);
-            terms += r * (r + 1) / 2;
+            count += r * (r + 1) / 2;
         }
-        entry.clear();
-        ofRow.clear();
-        ofColumn.clear();
-        entry.reserve(terms);
-        ofRow.reserve(terms);
-        ofColumn.reserve(terms);
-        lowerRow.reserve(terms);
+        terms.resize(count);
+        std::vector<int> lowerStart(size_t(m) + 1, 0), lowerRow(count), seen(size_t(m), -1);
+        std::vector<int> where(static_cast<size_t>(m));
+        size_t made = 0;
+        int entries = 0;
         for (int j = 0; j < m; ++j) {
-            rows.clear();
-            const size_t first = entry.size();
+            const size_t first = made;
+            int* rows = lowerRow.data() + entries;
+            int found = 0;
             for (int t = start[j]; t < start[j + 1]; ++t) {
                 const int k = row[t];
                 for (int q = rowStart[size_t(k)]; q < rowStart[size_t(k) + 1]; ++q) {
@@ -267,26 +267,28 @@ struct NormalAssembly {
                         continue;
                     if (seen[size_t(i)] != j) {
                         seen[size_t(i)] = j;
-                        rows.push_back(i);
+                        // Kept in order as found: a column has a few dozen rows at most.
+                        int r = found++;
+                        for (; r > 0 && rows[r - 1] > i; --r)
+                            rows[r] = rows[r - 1];
+                        rows[r] = i;
                     }
-                    entry.push_back(i);
-                    ofRow.push_back(rowPlace[size_t(q)]);
-                    ofColumn.push_back(t);
+                    terms[made++] = {i, rowPlace[size_t(q)], t};
                 }
             }
-            std::sort(rows.begin(), rows.end());
-            const int base = lowerStart[size_t(j)];
-            for (size_t r = 0; r < rows.size(); ++r)
-                where[size_t(rows[r])] = base + int(r);
-            for (size_t e = first; e < entry.size(); ++e)
-                entry[e] = where[size_t(entry[e])];
-            lowerRow.insert(lowerRow.end(), rows.begin(), rows.end());
-            lowerStart[size_t(j) + 1] = base + int(rows.size());
+            for (int r = 0; r < found; ++r)
+                where[size_t(rows[r])] = entries + r;
+            for (size_t e = first; e < made; ++e)
+                terms[e].entry = where[size_t(terms[e].entry)];
+            entries += found;
+            lowerStart[size_t(j) + 1] = entries;
         }
-        lower = Eigen::Map<const SparseMatrix>(m, m, int(lowerRow.size()), lowerStart.data(), lowerRow.data(),
-                                               std::vector<double>(lowerRow.size()).data());
+        lower.resize(m, m);
+        lower.resizeNonZeros(entries);
+        std::copy(lowerStart.begin(), lowerStart.end(), lower.outerIndexPtr());
+        std::copy_n(lowerRow.begin(), entries, lower.innerIndexPtr());
         weighted.resize(size_t(nonZeros));
-        upper.resize(lowerRow.size());
+        upper.resize(size_t(entries));
         factored = false;
     }
 
@@ -302,10 +304,9 @@ struct NormalAssembly {
         double* value = lower.valuePtr();
         std::fill_n(value, lower.nonZeros(), -0.0);
         std::fill(upper.begin(), upper.end(), -0.0);
-        for (size_t e = 0; e < entry.size(); ++e) {
-            const int s = entry[e], i = ofRow[e], j = ofColumn[e];
-            value[s] += a[i] * weighted[size_t(j)];
-            upper[size_t(s)] += a[j] * weighted[size_t(i)];
+        for (const Term& t : terms) {
+            value[t.entry] += a[t.ofRow] * weighted[size_t(t.ofColumn)];
+            upper[size_t(t.entry)] += a[t.ofColumn] * weighted[size_t(t.ofRow)];
         }
         return std::none_of(value, value + lower.nonZeros(), [](double v) { return v == 0; });
     }
