@@ -186,9 +186,32 @@ void gaussJordanInverse(Eigen::MatrixXd& a)
 constexpr double SparseShare = 0.125;
 
 using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
-using SparseLDLT = Eigen::SimplicialLDLT<SparseMatrix, Eigen::Lower>;
+
 
 }  // namespace
+
+// The minimum-degree order Eigen's AMD ordering finds, without its step that makes the
+// pattern symmetric: the factor hands it the whole symmetric matrix (both triangles, each
+// column's rows in order), whose pattern that step only copies. A matrix whose columns are
+// not in order takes that step.
+struct SymmetricAMD {
+    using PermutationType = Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int>;
+    template <typename MatrixType>
+    void operator()(const MatrixType& symmetric, PermutationType& inverse) const
+    {
+        SparseMatrix pattern = symmetric;
+        const int* start = pattern.outerIndexPtr();
+        const int* row = pattern.innerIndexPtr();
+        for (Eigen::Index j = 0; j < pattern.outerSize(); ++j)
+            if (!std::is_sorted(row + start[j], row + start[j + 1])) {
+                Eigen::AMDOrdering<int>()(symmetric, inverse);
+                return;
+            }
+        Eigen::internal::minimum_degree_ordering(pattern, inverse);
+    }
+};
+
+using SparseLDLT = Eigen::SimplicialLDLT<SparseMatrix, Eigen::Lower, SymmetricAMD>;
 
 // A sparse LDL' whose numeric factorisation can be handed its matrix already permuted.
 class PermutedLDLT : public SparseLDLT {
