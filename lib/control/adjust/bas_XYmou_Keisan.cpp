@@ -705,19 +705,20 @@ ObservationList readObservations(const bas_T_GenmituData::RigorousData& data) {
     bool expectStation = true, first = false;
     std::string setStation;
     for (const auto& d : data.angles) {
+        std::string sighted = text::trimmed(d.sighted);
         if (expectStation) {
-            if (text::trimmed(d.station).empty()) break;
-            setStation = text::trimmed(d.station);
+            std::string station = text::trimmed(d.station);
+            if (station.empty()) break;
+            setStation = std::move(station);
             e.setStations.push_back(setStation);
             expectStation = false;
             first = true;
-        } else if (d.separator || text::trimmed(d.sighted).empty()) {
+        } else if (d.separator || sighted.empty()) {
             expectStation = true;
             continue;
         }
-        if (text::trimmed(d.sighted).empty()) continue;
-        if (!take({Section::Direction, setStation, text::trimmed(d.sighted), d.angle,
-                   static_cast<int>(e.setStations.size()) - 1, first}))
+        if (sighted.empty()) continue;
+        if (!take({Section::Direction, setStation, std::move(sighted), d.angle, static_cast<int>(e.setStations.size()) - 1, first}))
             return e;
         first = false;
         ++e.directions;
@@ -870,8 +871,16 @@ Formed formEquations(const bas_T_GenmituData::RigorousData& data) {
         return Where{};
     };
     e.ends.reserve(e.observations.size());
+    // The directions of a set share their station: its lookup is taken again for the next
+    // observation of the same name.
+    const std::string* lastFrom = nullptr;
+    Where lastFound;
     for (const Observation& o : e.observations) {
-        const Where a = find(o.from), b = find(o.to);
+        if (!lastFrom || *lastFrom != o.from) {
+            lastFound = find(o.from);
+            lastFrom = &o.from;
+        }
+        const Where a = lastFound, b = find(o.to);
         if (!a.station) f.unknownNames.push_back({o.section, o.from});
         if (!b.station) f.unknownNames.push_back({o.section, o.to});
         auto end = [&](const Where& w) {
