@@ -186,9 +186,200 @@ void gaussJordanInverse(Eigen::MatrixXd& a)
 constexpr double SparseShare = 0.125;
 
 using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
-using SparseLDLT = Eigen::SimplicialLDLT<SparseMatrix, Eigen::Lower>;
+
 
 }  // namespace
+
+// The minimum-degree order Eigen's AMD ordering finds, without its step that makes the
+// pattern symmetric: the factor hands it the whole symmetric matrix (both triangles, each
+// column's rows in order), whose pattern that step only copies. A matrix whose columns are
+// not in order takes that step.
+struct SymmetricAMD {
+    using PermutationType = Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int>;
+    template <typename MatrixType>
+    void operator()(const MatrixType& symmetric, PermutationType& inverse) const
+    {
+        SparseMatrix pattern = symmetric;
+        const int* start = pattern.outerIndexPtr();
+        const int* row = pattern.innerIndexPtr();
+        for (Eigen::Index j = 0; j < pattern.outerSize(); ++j)
+            if (!std::is_sorted(row + start[j], row + start[j + 1])) {
+                Eigen::AMDOrdering<int>()(symmetric, inverse);
+                return;
+            }
+        Eigen::internal::minimum_degree_ordering(pattern, inverse);
+    }
+};
+
+using SparseLDLT = Eigen::SimplicialLDLT<SparseMatrix, Eigen::Lower, SymmetricAMD>;
+
+// A sparse LDL' whose numeric factorisation can be handed its matrix already permuted.
+class PermutedLDLT : public SparseLDLT {
+public:
+    void factorizePermuted(const SparseMatrix& permuted) { this->template factorize_preordered<true>(permuted); }
+};
+
+// The normal matrix N = A' P A of a design matrix's pattern, formed from the observations'
+// rows straight into its lower triangle and into the permuted matrix the factor takes, with
+// the sums of the general sparse product to the bit: each entry N(i, j) is the sum over the
+// observations k in order of A(k, i) (P(k) A(k, j)), the first term standing alone (a
+// sum begun from -0, which adds nothing to any term). Its pattern is fixed by A's, so the
+// next solution of the same network only fills the values in again.
+struct NormalAssembly {
+    std::vector<int> outer, inner;   // the design matrix's pattern the assembly is for
+    SparseMatrix lower;              // N's lower triangle, every entry the observations reach
+    // Each term: its entry of `lower` and the places in A's values of A(k, i) and A(k, j).
+    struct Term {
+        int entry, ofRow, ofColumn;
+    };
+    std::vector<Term> terms;
+    std::vector<double> weighted;    // P(k) A(k, j) for each value of A
+    std::vector<double> upper;       // N(j, i) for each entry (i, j) of `lower`, summed the same way
+    SparseMatrix permuted;           // the upper triangle of N permuted as the factor's order asks
+    std::vector<int> permutedAt;     // where each entry of `lower` lies in `permuted`
+    bool factored = false;           // the factor holds the order and analysis of `lower`
+
+    bool isFor(const SparseMatrix& A) const
+    {
+        return lower.rows() == A.cols() && std::ranges::equal(std::span(A.outerIndexPtr(), size_t(A.outerSize() + 1)), outer) &&
+               std::ranges::equal(std::span(A.innerIndexPtr(), size_t(A.nonZeros())), inner);
+    }
+
+    void plan(const SparseMatrix& A)
+    {
+        const int n = int(A.rows()), m = int(A.cols()), nonZeros = int(A.nonZeros());
+        const int* start = A.outerIndexPtr();
+        const int* row = A.innerIndexPtr();
+        outer.assign(start, start + m + 1);
+        inner.assign(row, row + nonZeros);
+        // The rows of A: the unknowns of each observation in order, with their places in A.
+        std::vector<int> rowStart(size_t(n) + 1, 0);
+        std::vector<int> rowUnknown(static_cast<size_t>(nonZeros)), rowPlace(static_cast<size_t>(nonZeros));
+        for (int t = 0; t < nonZeros; ++t)
+            ++rowStart[size_t(row[t]) + 1];
+        for (int k = 0; k < n; ++k)
+            rowStart[size_t(k) + 1] += rowStart[size_t(k)];
+        std::vector<int> next(rowStart.begin(), rowStart.end() - 1);
+        for (int j = 0; j < m; ++j)
+            for (int t = start[j]; t < start[j + 1]; ++t) {
+                const int at = next[size_t(row[t])]++;
+                rowUnknown[size_t(at)] = j;
+                rowPlace[size_t(at)] = t;
+            }
+        // Column j of the lower triangle: the unknowns i >= j of the observations of unknown j,
+        // its terms in the order of the observations.
+        size_t count = 0;   // each observation of r unknowns makes r (r + 1) / 2 terms
+        for (int k = 0; k < n; ++k) {
+            const auto r = size_t(rowStart[size_t(k) + 1] - rowStart[size_t(k)]);
+            count += r * (r + 1) / 2;
+        }
+        terms.resize(count);
+        std::vector<int> lowerStart(size_t(m) + 1, 0), lowerRow(count), seen(size_t(m), -1);
+        std::vector<int> where(static_cast<size_t>(m));
+        size_t made = 0;
+        int entries = 0;
+        for (int j = 0; j < m; ++j) {
+            const size_t first = made;
+            int* rows = lowerRow.data() + entries;
+            int found = 0;
+            for (int t = start[j]; t < start[j + 1]; ++t) {
+                const int k = row[t];
+                for (int q = rowStart[size_t(k)]; q < rowStart[size_t(k) + 1]; ++q) {
+                    const int i = rowUnknown[size_t(q)];
+                    if (i < j)
+                        continue;
+                    if (seen[size_t(i)] != j) {
+                        seen[size_t(i)] = j;
+                        // Kept in order as found: a column has a few dozen rows at most.
+                        int r = found++;
+                        for (; r > 0 && rows[r - 1] > i; --r)
+                            rows[r] = rows[r - 1];
+                        rows[r] = i;
+                    }
+                    terms[made++] = {i, rowPlace[size_t(q)], t};
+                }
+            }
+            for (int r = 0; r < found; ++r)
+                where[size_t(rows[r])] = entries + r;
+            for (size_t e = first; e < made; ++e)
+                terms[e].entry = where[size_t(terms[e].entry)];
+            entries += found;
+            lowerStart[size_t(j) + 1] = entries;
+        }
+        lower.resize(m, m);
+        lower.resizeNonZeros(entries);
+        std::copy(lowerStart.begin(), lowerStart.end(), lower.outerIndexPtr());
+        std::copy_n(lowerRow.begin(), entries, lower.innerIndexPtr());
+        weighted.resize(size_t(nonZeros));
+        upper.resize(size_t(entries));
+        factored = false;
+    }
+
+    // The values of N from A's values and the weights: false when an entry of the lower
+    // triangle sums to zero exactly (the general product would drop it, so the pattern
+    // would not be this one).
+    bool fill(const SparseMatrix& A, const Eigen::VectorXd& P)
+    {
+        const double* a = A.valuePtr();
+        const int* row = A.innerIndexPtr();
+        for (size_t t = 0; t < weighted.size(); ++t)
+            weighted[t] = P(row[t]) * a[t];
+        double* value = lower.valuePtr();
+        std::fill_n(value, lower.nonZeros(), -0.0);
+        std::fill(upper.begin(), upper.end(), -0.0);
+        for (const Term& t : terms) {
+            value[t.entry] += a[t.ofRow] * weighted[size_t(t.ofColumn)];
+            upper[size_t(t.entry)] += a[t.ofColumn] * weighted[size_t(t.ofRow)];
+        }
+        return std::none_of(value, value + lower.nonZeros(), [](double v) { return v == 0; });
+    }
+
+    // U = (P A)' L, each element summed over the observations in order from 0.
+    Eigen::VectorXd rightHandSide(const Eigen::VectorXd& L) const
+    {
+        const Eigen::Index m = lower.cols();
+        Eigen::VectorXd U(m);
+        const int* row = inner.data();
+        for (Eigen::Index j = 0; j < m; ++j) {
+            double sum = 0;
+            for (int t = outer[size_t(j)]; t < outer[size_t(j) + 1]; ++t)
+                sum += weighted[size_t(t)] * L(row[t]);
+            U(j) = 0.0 + sum;
+        }
+        return U;
+    }
+
+    bool allFinite() const
+    {
+        return Eigen::Map<const Eigen::VectorXd>(lower.valuePtr(), lower.nonZeros()).allFinite() &&
+               Eigen::Map<const Eigen::VectorXd>(upper.data(), Eigen::Index(upper.size())).allFinite();
+    }
+
+    // The factor of the values filled in: ordered and analysed at the first, refilled after.
+    void factor(PermutedLDLT& ldlt)
+    {
+        if (!factored) {
+            ldlt.compute(lower);
+            // Where the factor's permutation puts each entry: the same permutation of the
+            // entries' own numbers.
+            SparseMatrix numbers = lower;
+            for (Eigen::Index s = 0; s < numbers.nonZeros(); ++s)
+                numbers.valuePtr()[s] = double(s);
+            permuted.resize(lower.rows(), lower.cols());
+            permuted.selfadjointView<Eigen::Upper>() = numbers.selfadjointView<Eigen::Lower>().twistedBy(ldlt.permutationP());
+            permutedAt.resize(size_t(lower.nonZeros()));
+            for (Eigen::Index t = 0; t < permuted.nonZeros(); ++t)
+                permutedAt[size_t(permuted.valuePtr()[t])] = int(t);
+            factored = true;
+            return;
+        }
+        const double* value = lower.valuePtr();
+        double* to = permuted.valuePtr();
+        for (size_t s = 0; s < permutedAt.size(); ++s)
+            to[permutedAt[s]] = value[s];
+        ldlt.factorizePermuted(permuted);
+    }
+};
 
 // The factor of the last normal matrix and its pattern. The numeric factorisation with a
 // kept order is the one a fresh factor makes after finding the same order, so the figures
@@ -197,6 +388,7 @@ class Ordering {
 public:
     SparseLDLT& factor(const SparseMatrix& N)
     {
+        assembly_.factored = false;
         const auto outer = std::span(N.outerIndexPtr(), size_t(N.outerSize() + 1));
         const auto inner = std::span(N.innerIndexPtr(), size_t(N.nonZeros()));
         if (ordered_ && N.rows() == rows_ && std::ranges::equal(outer, outer_) && std::ranges::equal(inner, inner_)) {
@@ -211,11 +403,27 @@ public:
         return ldlt_;
     }
 
+    // The normal matrix of A's pattern, planned at the first solve of that pattern.
+    NormalAssembly& assembly(const SparseMatrix& A)
+    {
+        if (!assembly_.isFor(A))
+            assembly_.plan(A);
+        return assembly_;
+    }
+    SparseLDLT& factor(NormalAssembly& assembly)
+    {
+        if (!assembly.factored)
+            ordered_ = false;
+        assembly.factor(ldlt_);
+        return ldlt_;
+    }
+
 private:
-    SparseLDLT ldlt_;
+    PermutedLDLT ldlt_;
     Eigen::Index rows_ = 0;
     std::vector<int> outer_, inner_;
     bool ordered_ = false;
+    NormalAssembly assembly_;
 };
 
 std::shared_ptr<Ordering> newOrdering() { return std::make_shared<Ordering>(); }
@@ -273,23 +481,43 @@ Eigen::VectorXd inverseDiagonal(const SparseLDLT& ldlt)
         const int b = start[i], e = start[i + 1];
         sum.assign(size_t(e - b), 0.0);
         // Pairs (j, k) of rows of column i: the diagonal Z(j, j) and, for k > j, Z(k, j),
-        // found by walking column j alongside the rows of column i after j.
-        for (int a = b; a < e; ++a) {
-            const int j = row[a];
-            const double lj = value[a];
-            sum[size_t(a - b)] += zd(j) * lj;
-            int q = start[j];
-            const int qe = start[j + 1];
-            for (int c = a + 1; c < e; ++c) {
+        // found by walking column j alongside the rows of column i after j. Two rows j0 < j1
+        // are taken at once, so that their two sums run side by side; every sum still takes
+        // its terms in the order of the rows (a row's own sum: the rows before it, its
+        // diagonal, the rows after it).
+        double* out = sum.data();   // the sum of row b + r at out[r]
+        int a = b;
+        for (; a + 1 < e; a += 2) {
+            const int j0 = row[a], j1 = row[a + 1];
+            const double l0 = value[a], l1 = value[a + 1];
+            const int r = a - b;
+            // Z(k, j) is on the pattern (the rows of a column are a clique of L's graph),
+            // so each walk stops at its row.
+            int q0 = start[j0];
+            while (row[q0] < j1)
+                ++q0;
+            double s0 = out[r] + zd(j0) * l0;
+            const double z10 = z[size_t(q0)];
+            s0 += z10 * l1;
+            out[r + 1] += z10 * l0;
+            double s1 = out[r + 1] + zd(j1) * l1;
+            int q1 = start[j1];
+            for (int c = a + 2; c < e; ++c) {
                 const int k = row[c];
-                while (q < qe && row[q] < k)
-                    ++q;
-                // Z(k, j) is on the pattern (the rows of a column are a clique of L's graph).
-                const double zkj = z[size_t(q)];
-                sum[size_t(a - b)] += zkj * value[c];
-                sum[size_t(c - b)] += zkj * lj;
+                while (row[q0] < k)
+                    ++q0;
+                while (row[q1] < k)
+                    ++q1;
+                const double z0 = z[size_t(q0)], z1 = z[size_t(q1)];
+                s0 += z0 * value[c];
+                s1 += z1 * value[c];
+                out[c - b] = (out[c - b] + z0 * l0) + z1 * l1;
             }
+            out[r] = s0;
+            out[r + 1] = s1;
         }
+        if (a < e)
+            out[a - b] += zd(row[a]) * value[a];
         double diagonal = 1 / D(i);
         for (int a = b; a < e; ++a) {
             z[size_t(a)] = -sum[size_t(a - b)];
@@ -331,40 +559,86 @@ Result finished(const Design& A, Eigen::VectorXd X, const Eigen::VectorXd& q, co
     return r;
 }
 
+// The condition of N scaled to a unit diagonal, as the dense solve judges it: the largest
+// eigenvalue bounded by the largest absolute row sum, the smallest found by inverse
+// iteration with the factor. `rowSums` adds |N(i, k)| S(i) S(k) to row i column by column.
+template <typename RowSums>
+bool wellConditioned(const SparseLDLT& ldlt, const Eigen::VectorXd& scale, const RowSums& rowSums)
+{
+    const Eigen::Index m = scale.size();
+    Eigen::VectorXd sums = Eigen::VectorXd::Zero(m);
+    rowSums(sums);
+    const double smallest = smallestEigenvalue(m, [&](Eigen::VectorXd& x) {
+        x = ldlt.solve(x.cwiseQuotient(scale)).eval().cwiseQuotient(scale);
+    });
+    return smallest > 0 && sums.maxCoeff() <= NormalEquationsCondition * smallest;
+}
+
 std::optional<Result> sparseSolve(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const SparseMatrix& design,
                                   StepCounter& counter, const Repeat& repeat = {})
 {
     const Eigen::Index m = design.cols();
-    const SparseMatrix PA = P.asDiagonal() * design;
-    const Eigen::VectorXd U = PA.transpose() * L;
-    // The product, then its zeros dropped in place: a product pruned as it is formed takes
-    // a slower path to the same sums (over the observations in order).
-    SparseMatrix N = design.transpose() * PA;
-    N.prune(0.0, 0.0);
-    if (!Eigen::Map<const Eigen::VectorXd>(N.valuePtr(), N.nonZeros()).allFinite() || !U.allFinite())
-        return std::nullopt;   // the dense solve raises the overflow
-
-    SparseLDLT fresh;
-    if (!repeat.ordering)
-        fresh.compute(N);
-    SparseLDLT& ldlt = repeat.ordering ? repeat.ordering->factor(N) : fresh;
-    if (ldlt.info() != Eigen::Success || !(ldlt.vectorD().array() > 0).all())
+    Ordering once;
+    Ordering& ordering = repeat.ordering ? *repeat.ordering : once;
+    NormalAssembly& assembly = ordering.assembly(design);
+    Eigen::VectorXd U;
+    SparseLDLT* factored = nullptr;
+    Eigen::VectorXd scale;
+    bool conditioned = false;
+    if (assembly.fill(design, P)) {
+        U = assembly.rightHandSide(L);
+        if (!assembly.allFinite() || !U.allFinite())
+            return std::nullopt;   // the dense solve raises the overflow
+        SparseLDLT& ldlt = ordering.factor(assembly);
+        if (ldlt.info() != Eigen::Success || !(ldlt.vectorD().array() > 0).all())
+            return std::nullopt;
+        const SparseMatrix& N = assembly.lower;
+        scale = N.diagonal().cwiseSqrt().cwiseInverse();
+        if (!scale.allFinite())
+            return std::nullopt;
+        // Row i of the whole matrix takes its entries in the order of the columns: those left
+        // of the diagonal from the lower triangle's earlier columns, then the diagonal, then
+        // those right of it, N(i, k) = the upper sum of entry (k, i).
+        conditioned = wellConditioned(ldlt, scale, [&](Eigen::VectorXd& sums) {
+            const int* start = N.outerIndexPtr();
+            const int* row = N.innerIndexPtr();
+            const double* value = N.valuePtr();
+            for (Eigen::Index j = 0; j < m; ++j)
+                for (int s = start[j]; s < start[j + 1]; ++s) {
+                    const int i = row[s];
+                    if (i == j) {
+                        sums(j) += std::fabs(value[s]) * scale(j) * scale(j);
+                        continue;
+                    }
+                    sums(i) += std::fabs(value[s]) * scale(i) * scale(j);
+                    sums(j) += std::fabs(assembly.upper[size_t(s)]) * scale(j) * scale(i);
+                }
+        });
+        factored = &ldlt;
+    } else {
+        // An entry that cancels to zero: the general product, its zeros dropped in place.
+        const SparseMatrix PA = P.asDiagonal() * design;
+        U = PA.transpose() * L;
+        SparseMatrix N = design.transpose() * PA;
+        N.prune(0.0, 0.0);
+        if (!Eigen::Map<const Eigen::VectorXd>(N.valuePtr(), N.nonZeros()).allFinite() || !U.allFinite())
+            return std::nullopt;   // the dense solve raises the overflow
+        SparseLDLT& ldlt = ordering.factor(N);
+        if (ldlt.info() != Eigen::Success || !(ldlt.vectorD().array() > 0).all())
+            return std::nullopt;
+        scale = N.diagonal().cwiseSqrt().cwiseInverse();
+        if (!scale.allFinite())
+            return std::nullopt;
+        conditioned = wellConditioned(ldlt, scale, [&](Eigen::VectorXd& sums) {
+            for (Eigen::Index k = 0; k < m; ++k)
+                for (SparseMatrix::InnerIterator it(N, k); it; ++it)
+                    sums(it.row()) += std::fabs(it.value()) * scale(it.row()) * scale(k);
+        });
+        factored = &ldlt;
+    }
+    if (!conditioned)
         return std::nullopt;
-    // The condition of N scaled to a unit diagonal, as the dense solve judges it: the
-    // largest eigenvalue bounded by the largest absolute row sum, the smallest found by
-    // inverse iteration with the factor.
-    const Eigen::VectorXd scale = N.diagonal().cwiseSqrt().cwiseInverse();
-    if (!scale.allFinite())
-        return std::nullopt;
-    Eigen::VectorXd rowSums = Eigen::VectorXd::Zero(m);
-    for (Eigen::Index k = 0; k < m; ++k)
-        for (SparseMatrix::InnerIterator it(N, k); it; ++it)
-            rowSums(it.row()) += std::fabs(it.value()) * scale(it.row()) * scale(k);
-    const double smallest = smallestEigenvalue(m, [&](Eigen::VectorXd& x) {
-        x = ldlt.solve(x.cwiseQuotient(scale)).eval().cwiseQuotient(scale);
-    });
-    if (!(smallest > 0 && rowSums.maxCoeff() <= NormalEquationsCondition * smallest))
-        return std::nullopt;
+    const SparseLDLT& ldlt = *factored;
 
     counter.advance(m);           // B = P A and U
     counter.advance(m * m);       // the normal matrix

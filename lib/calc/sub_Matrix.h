@@ -84,7 +84,9 @@ struct Repeat {
     // empty (a system that goes the dense way has them all the same). Unset: wanted.
     DeviationsWanted wanted;
     // Kept from solve to solve: a normal matrix of the pattern ordered before is not
-    // ordered again (the figures are those of a fresh order). Unset: ordered each time.
+    // ordered again, and a design matrix of the pattern seen before has its normal matrix
+    // summed into the places found then (the figures are those of a fresh solve). Unset:
+    // planned and ordered each time.
     std::shared_ptr<Ordering> ordering;
 };
 Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const SparseDesign& A,

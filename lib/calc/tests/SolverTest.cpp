@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <Eigen/Dense>
+#include <Eigen/SparseCholesky>
 #include <Eigen/SparseCore>
 #include <gtest/gtest.h>
 #include <limits>
@@ -296,9 +297,22 @@ TEST(Matrix, ASparseDesignIsSolvedAsTheDenseOne)
     }
 }
 
+// The unknowns of V = A X + L by Eigen's general sparse product A' (P A), its zeros dropped,
+// and its sparse LDL': the sums and the factor the solver must give to the bit.
+Eigen::VectorXd bareSparseSolve(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const calc::sub_Matrix::SparseDesign& A)
+{
+    const calc::sub_Matrix::SparseDesign PA = P.asDiagonal() * A;
+    calc::sub_Matrix::SparseDesign N = A.transpose() * PA;
+    N.prune(0.0, 0.0);
+    const Eigen::SimplicialLDLT<calc::sub_Matrix::SparseDesign, Eigen::Lower> ldlt(N);
+    return -ldlt.solve((PA.transpose() * L).eval());
+}
+
 // One order kept through the solves of a run: a normal matrix of the same pattern with other
-// values (the network formed again) and one of another pattern (another network) are solved
-// to the bit as by a fresh solve.
+// values (the network formed again), one of another pattern (another network), and one whose
+// design matrix keeps its pattern while an entry of the normal matrix cancels to zero (two
+// observations of the same two unknowns, A(k, a) A(k, b) summing to nothing) are solved to
+// the bit as by a fresh solve, and as Eigen's general product and factor give them.
 TEST(Matrix, AKeptOrderingGivesTheFiguresOfAFreshSolve)
 {
     std::mt19937 random(20261231);
@@ -312,23 +326,45 @@ TEST(Matrix, AKeptOrderingGivesTheFiguresOfAFreshSolve)
     }
     const auto [P2, L2, A2] = levellingNetwork(180, 90, false, random);
     const Eigen::MatrixXd other = A2.rightCols(A2.cols() - 1);
+    // Two unknowns no observation of the first network joins, then joined twice.
+    const Eigen::Index a = 10, b = 200;
+    ASSERT_EQ(((first.col(a).array() != 0) && (first.col(b).array() != 0)).count(), 0);
+    auto joined = [&](double second) {
+        Eigen::MatrixXd A(first.rows() + 2, first.cols());
+        A << first, Eigen::MatrixXd::Zero(2, first.cols());
+        A(first.rows(), a) = 1;
+        A(first.rows(), b) = -1;
+        A(first.rows() + 1, a) = 1;
+        A(first.rows() + 1, b) = second;
+        return A;
+    };
+    Eigen::VectorXd P3(P0.size() + 2), L3(L0.size() + 2);
+    P3 << P0, 1, 1;
+    L3 << L0, 0.25, -0.5;
     struct Step {
         const char* what;
         Eigen::VectorXd P, L;
         Eigen::MatrixXd A;
+        bool cancels = false;
     };
     const std::vector<Step> steps = {{"first", P0, L0, first},
                                      {"same pattern, other values", P1, L1, first},
                                      {"another pattern", P2, L2, other},
-                                     {"the first again", P0, L0, first}};
+                                     {"the first again", P0, L0, first},
+                                     {"two observations joining two unknowns", P3, L3, joined(2)},
+                                     {"the same design pattern, an entry of N cancelling", P3, L3, joined(1), true},
+                                     {"the two observations as before", P3, L3, joined(2)}};
     calc::sub_Matrix::Repeat repeat;
     repeat.ordering = calc::sub_Matrix::newOrdering();
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         const calc::sub_Matrix::SparseDesign S = step.A.sparseView();
+        const Eigen::MatrixXd N = step.A.transpose() * step.P.asDiagonal() * step.A;
+        EXPECT_EQ(N(a, b) == 0, step.cancels || step.A.rows() != P3.size());
         const auto kept = Matrix(step.P, step.L, S, {}, repeat);
         const auto fresh = Matrix(step.P, step.L, S);
         EXPECT_TRUE(kept.X == fresh.X);
+        EXPECT_TRUE(kept.X == bareSparseSolve(step.P, step.L, S));
         EXPECT_TRUE(kept.V == fresh.V);
         EXPECT_TRUE(kept.sqrtQ == fresh.sqrtQ);
         EXPECT_EQ(kept.pvv, fresh.pvv);

@@ -730,19 +730,20 @@ ObservationList readObservations(const bas_T_GenmituData::RigorousData& data) {
     bool expectStation = true, first = false;
     std::string setStation;
     for (const auto& d : data.angles) {
+        std::string sighted = text::trimmed(d.sighted);
         if (expectStation) {
-            if (text::trimmed(d.station).empty()) break;
-            setStation = text::trimmed(d.station);
+            std::string station = text::trimmed(d.station);
+            if (station.empty()) break;
+            setStation = std::move(station);
             e.setStations.push_back(setStation);
             expectStation = false;
             first = true;
-        } else if (d.separator || text::trimmed(d.sighted).empty()) {
+        } else if (d.separator || sighted.empty()) {
             expectStation = true;
             continue;
         }
-        if (text::trimmed(d.sighted).empty()) continue;
-        if (!take({Section::Direction, setStation, text::trimmed(d.sighted), d.angle,
-                   static_cast<int>(e.setStations.size()) - 1, first}))
+        if (sighted.empty()) continue;
+        if (!take({Section::Direction, setStation, std::move(sighted), d.angle, static_cast<int>(e.setStations.size()) - 1, first}))
             return e;
         first = false;
         ++e.directions;
@@ -812,8 +813,28 @@ void linearise(Equations& e) {
             put(i, static_cast<Eigen::Index>(2 * endB.index + 1), -c1y);
         }
     }
+    const bool samePattern = e.A.rows() == n && e.A.cols() == m && e.nonZeroAt.size() == nonZeros.size() &&
+                             std::equal(nonZeros.begin(), nonZeros.end(), e.nonZeroAt.begin(), [](const auto& t, const auto& at) {
+                                 return t.row() == at.first && t.col() == at.second;
+                             });
+    if (samePattern) {
+        double* value = e.A.valuePtr();
+        for (size_t t = 0; t < nonZeros.size(); ++t) value[e.nonZeroPlace[t]] = nonZeros[t].value();
+        return;
+    }
     e.A.resize(n, m);
     e.A.setFromTriplets(nonZeros.begin(), nonZeros.end());
+    e.nonZeroAt.clear();
+    if (e.A.nonZeros() != static_cast<Eigen::Index>(nonZeros.size())) return;   // two terms summed into one place
+    e.nonZeroAt.resize(nonZeros.size());
+    e.nonZeroPlace.resize(nonZeros.size());
+    const int* start = e.A.outerIndexPtr();
+    const int* row = e.A.innerIndexPtr();
+    for (size_t t = 0; t < nonZeros.size(); ++t) {
+        const int i = nonZeros[t].row(), k = nonZeros[t].col();
+        e.nonZeroAt[t] = {i, k};
+        e.nonZeroPlace[t] = static_cast<int>(std::lower_bound(row + start[k], row + start[k + 1], i) - row);
+    }
 }
 
 Formed formEquations(const bas_T_GenmituData::RigorousData& data) {
@@ -875,8 +896,16 @@ Formed formEquations(const bas_T_GenmituData::RigorousData& data) {
         return Where{};
     };
     e.ends.reserve(e.observations.size());
+    // The directions of a set share their station: its lookup is taken again for the next
+    // observation of the same name.
+    const std::string* lastFrom = nullptr;
+    Where lastFound;
     for (const Observation& o : e.observations) {
-        const Where a = find(o.from), b = find(o.to);
+        if (!lastFrom || *lastFrom != o.from) {
+            lastFound = find(o.from);
+            lastFrom = &o.from;
+        }
+        const Where a = lastFound, b = find(o.to);
         if (!a.station) f.unknownNames.push_back({o.section, o.from});
         if (!b.station) f.unknownNames.push_back({o.section, o.to});
         auto end = [&](const Where& w) {

@@ -137,6 +137,11 @@ struct Equations {
     // (degrees, less t - T) of its first direction from the present coordinates.
     std::vector<double> setOrientations;
     calc::sub_Matrix::SparseDesign A;   // its non-zeros alone: at most five a row
+    // (observation, unknown) of each non-zero of A in the order linearise forms them, and
+    // its place among A's values: equations formed again with the same non-zeros have their
+    // values put in place.
+    std::vector<std::pair<int, int>> nonZeroAt;
+    std::vector<int> nonZeroPlace;
     Eigen::VectorXd P, L;
     int distances = 0, fixed = 0, directions = 0;
     int unknowns() const { return static_cast<int>(2 * fresh.size() + setStations.size()); }

@@ -7,7 +7,8 @@
 // solve of the same equations for the unknowns alone (Eigen's SimplicialLDLT of A' P A from
 // the design matrix's non-zeros, taken beforehand); the whole run is timed beside it,
 // alternating, once from the approximations as drawn (centimetres off) and once from
-// approximations 5 m off, and printed as a ratio of it; the sites lie in memory where the
+// approximations 5 m off, and printed as a ratio of it, with the run's solutions (their
+// number and the solver's time in the run) as a ratio of it too; the sites lie in memory where the
 // system has it (/dev/shm), and the near run once more in the temporary folder on the disk,
 // whose flush of the three files written is then part of the time. The shapes of 546, 1178
 // and 2336 unknowns: 12 12, 17 18 and 24 25.
@@ -170,8 +171,8 @@ double bareSolve(const Eigen::SparseMatrix<double>& As, const Eigen::VectorXd& P
 }
 
 struct Timing {
-    std::vector<double> whole, bare;
-    int abortFlag = 0;
+    std::vector<double> whole, bare, solutions;   // solutions: the run's solver time
+    int abortFlag = 0, solved = 0;                // solved: the run's number of solutions
 };
 
 }  // namespace
@@ -205,9 +206,23 @@ int main(int argc, char** argv) {
         Eigen::VectorXd X;
         t.bare.push_back(bareSolve(formed.equations.A, formed.equations.P, formed.equations.L, X));
         zv::site::resetState();
+        // The run's own solve, timed: the solver's share of the whole.
+        double solving = 0;
+        int solved = 0;
+        bas_XYmou_Keisan::Hooks hooks;
+        hooks.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const zv::calc::sub_Matrix::SparseDesign& A,
+                          const zv::calc::sub_Matrix::Repeat& repeat) {
+            const auto begun = Clock::now();
+            auto r = zv::calc::sub_Matrix::Matrix(P, L, A, {}, repeat);
+            solving += secondsSince(begun);
+            ++solved;
+            return r;
+        };
         const auto start = Clock::now();
-        t.abortFlag = bas_XYmou_Keisan::AdjustHorizontalNetwork(where, {1, 2026.1217, "bench", 11}, {}).abortFlag;
+        t.abortFlag = bas_XYmou_Keisan::AdjustHorizontalNetwork(where, {1, 2026.1217, "bench", 11}, hooks).abortFlag;
         t.whole.push_back(secondsSince(start));
+        t.solutions.push_back(solving);
+        t.solved = solved;
     };
     for (int run = 0; run < repeats; ++run) {
         auto start = Clock::now();
@@ -246,9 +261,9 @@ int main(int argc, char** argv) {
                 medSolve, medSolve / medBare, difference, m0);
     std::printf("bare SimplicialLDLT, unknowns    %8.4f s\n", medBare);
     const auto line = [](const char* what, const Timing& t) {
-        const double whole = median(t.whole), bare = median(t.bare);
-        std::printf("%s %8.4f s  against its bare solve %8.4f s: %6.2fx  (%s)\n", what, whole, bare, whole / bare,
-                    t.abortFlag == 0 ? "completed" : "stopped");
+        const double whole = median(t.whole), bare = median(t.bare), solutions = median(t.solutions);
+        std::printf("%s %8.4f s  against its bare solve %8.4f s: %6.2fx  (%s; %d solutions %.4f s = %.2fx the bare solve)\n", what,
+                    whole, bare, whole / bare, t.abortFlag == 0 ? "completed" : "stopped", t.solved, solutions, solutions / bare);
     };
     line("whole run, approximations near  ", near);
     line("whole run, approximations 5 m off", off);

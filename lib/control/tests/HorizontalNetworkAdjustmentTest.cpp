@@ -109,6 +109,54 @@ TEST(HorizontalNetworkAdjustmentTest, EquationsFollowTheObservationKinds) {
     EXPECT_EQ(e.P(3), 1);
 }
 
+// Equations formed again about moved points put their values into the design matrix's
+// places; a move that makes a coefficient exactly zero (a distance along a grid line: no
+// X term) or brings it back changes the pattern. Each time the matrix is, to the bit and
+// in its pattern, the one the same points give when formed from nothing.
+TEST(HorizontalNetworkAdjustmentTest, EquationsFormedAgainAreThoseFormedAfresh) {
+    const auto net = makeNetwork(shapes(3, 0.005).front().shape);
+    Equations e = formEquations(net.data).equations;
+    // The first distance between two new points, and the move that lines them up.
+    size_t line = 0;
+    while (line < e.observations.size() && !(e.observations[line].section == Section::Distance && e.ends[line].first.fresh &&
+                                             e.ends[line].second.fresh))
+        ++line;
+    ASSERT_LT(line, e.observations.size());
+    const size_t a = e.ends[line].first.index, b = e.ends[line].second.index;
+    const double bX = e.fresh[b].X;
+    auto sameAsAfresh = [&](const char* what) {
+        SCOPED_TRACE(what);
+        Equations fresh = e;
+        fresh.A = {};
+        fresh.nonZeroAt.clear();
+        linearise(fresh);
+        linearise(e);
+        ASSERT_EQ(e.A.nonZeros(), fresh.A.nonZeros());
+        const auto view = [](const auto* p, Eigen::Index n) { return std::vector(p, p + n); };
+        EXPECT_EQ(view(e.A.outerIndexPtr(), e.A.cols() + 1), view(fresh.A.outerIndexPtr(), fresh.A.cols() + 1));
+        EXPECT_EQ(view(e.A.innerIndexPtr(), e.A.nonZeros()), view(fresh.A.innerIndexPtr(), fresh.A.nonZeros()));
+        EXPECT_EQ(view(e.A.valuePtr(), e.A.nonZeros()), view(fresh.A.valuePtr(), fresh.A.nonZeros()));
+        EXPECT_TRUE(e.L == fresh.L);
+        EXPECT_TRUE(e.P == fresh.P);
+    };
+    for (auto& p : e.fresh) p.Y += 0.01;
+    sameAsAfresh("every point moved");
+    const Eigen::Index before = e.A.nonZeros();
+    e.fresh[b].X = e.fresh[a].X;
+    sameAsAfresh("two points lined up");
+    EXPECT_LT(e.A.nonZeros(), before);   // the X terms of every observation between the two
+    EXPECT_EQ(e.A.coeff(static_cast<Eigen::Index>(line), static_cast<Eigen::Index>(2 * a)), 0);
+    const Eigen::Index linedUp = e.A.nonZeros();
+    const double bY = e.fresh[b].Y;
+    e.fresh[b].X = bX;
+    e.fresh[b].Y = e.fresh[a].Y;
+    sameAsAfresh("lined up the other way: as many zeros, in the Y columns");
+    EXPECT_EQ(e.A.nonZeros(), linedUp);
+    e.fresh[b].Y = bY;
+    sameAsAfresh("moved apart again");
+    EXPECT_EQ(e.A.nonZeros(), before);
+}
+
 // ---- runs through the data file ------------------------------------------------------
 
 class RigorousRunTest : public ::testing::Test {
