@@ -361,8 +361,9 @@ TEST(Matrix, AKeptOrderingGivesTheFiguresOfAFreshSolve)
         const calc::sub_Matrix::SparseDesign S = step.A.sparseView();
         const Eigen::MatrixXd N = step.A.transpose() * step.P.asDiagonal() * step.A;
         // The other network has fewer unknowns than b: it has no such entry.
-        if (b < N.cols())
+        if (b < N.cols()) {
             EXPECT_EQ(N(a, b) == 0, step.cancels || step.A.rows() != P3.size());
+        }
         const auto kept = Matrix(step.P, step.L, S, {}, repeat);
         const auto fresh = Matrix(step.P, step.L, S);
         EXPECT_TRUE(kept.X == fresh.X);
