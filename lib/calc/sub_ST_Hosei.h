@@ -28,4 +28,15 @@ struct Result {
 // System 0 gives 0, 0 and s = 1.
 Result ST_Hosei(int system, double X1, double Y1, double X2, double Y2);
 
+// The terms of a system that do not depend on the line (its origin's scale factor and
+// mean radius): a network of thousands of lines in one system takes them once and gives
+// each line the same figures as the call above.
+struct System {
+    int system = 0;
+    double m0 = 1;
+    double k = 0;   // 6 R0^2 m0^2
+};
+System systemTerms(int system);
+Result ST_Hosei(const System& terms, double X1, double Y1, double X2, double Y2);
+
 }  // namespace zv::calc::sub_ST_Hosei

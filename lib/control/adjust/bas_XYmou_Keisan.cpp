@@ -767,6 +767,9 @@ void linearise(Equations& e) {
     const double mt = e.accuracies.mt, ms = e.accuracies.ms * 0.01, gamma = e.accuracies.gamma * 0.000001;
     const Eigen::Index orientation0 = static_cast<Eigen::Index>(2 * e.fresh.size());
     auto stationOf = [&](const Equations::End& end) -> const Station& { return end.fresh ? e.fresh[end.index] : e.known[end.index]; };
+    const calc::sub_ST_Hosei::System system = calc::sub_ST_Hosei::systemTerms(e.zone);
+    const bool degreesTaken = e.observedDegrees.size() == static_cast<size_t>(n);
+    if (!degreesTaken) e.observedDegrees.assign(static_cast<size_t>(n), 0.0);
     double z = 0;
     for (Eigen::Index i = 0; i < n; ++i) {
         const Observation& o = e.observations[static_cast<size_t>(i)];
@@ -776,7 +779,7 @@ void linearise(Equations& e) {
         const auto g = calc::sub_Gyaku::Gyaku(dx, dy);
         if (g.S == 0) throw text::RuntimeError::of(text::err::DivisionByZero);
         const double cx = kRho * dx / (g.S * g.S), cy = kRho * dy / (g.S * g.S);
-        const auto st = calc::sub_ST_Hosei::ST_Hosei(e.zone, a.X, a.Y, b.X, b.Y);
+        const auto st = calc::sub_ST_Hosei::ST_Hosei(system, a.X, a.Y, b.X, b.Y);
         double c1x, c1y;   // the coefficients of station 1; station 2 takes their negatives
         if (o.section == Section::Distance) {
             const double D = o.value;
@@ -792,7 +795,9 @@ void linearise(Equations& e) {
             c1y = -cy;
         } else {
             const double t = g.T - st.correction1;
-            const double r = calc::sub_Hr::Hr(o.value).degrees;
+            double& degrees = e.observedDegrees[static_cast<size_t>(i)];
+            if (!degreesTaken) degrees = calc::sub_Hr::Hr(o.value).degrees;
+            const double r = degrees;
             if (o.section == Section::Direction) {
                 if (o.firstOfSet) z = e.setOrientations[static_cast<size_t>(o.set)] = t;
                 e.L(i) = o.firstOfSet ? 0.0 : 3600 * wrapped(t - (z + r));

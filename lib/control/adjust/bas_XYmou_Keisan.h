@@ -142,6 +142,9 @@ struct Equations {
     // values put in place.
     std::vector<std::pair<int, int>> nonZeroAt;
     std::vector<int> nonZeroPlace;
+    // The observed directions in degrees (sub_Hr of their packed values), taken at the
+    // first forming: the observations stay while the equations are formed again.
+    std::vector<double> observedDegrees;
     Eigen::VectorXd P, L;
     int distances = 0, fixed = 0, directions = 0;
     int unknowns() const { return static_cast<int>(2 * fresh.size() + setStations.size()); }

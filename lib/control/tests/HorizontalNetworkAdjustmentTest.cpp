@@ -129,6 +129,7 @@ TEST(HorizontalNetworkAdjustmentTest, EquationsFormedAgainAreThoseFormedAfresh) 
         Equations fresh = e;
         fresh.A = {};
         fresh.nonZeroAt.clear();
+        fresh.observedDegrees.clear();
         linearise(fresh);
         linearise(e);
         ASSERT_EQ(e.A.nonZeros(), fresh.A.nonZeros());

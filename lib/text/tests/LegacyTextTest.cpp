@@ -482,6 +482,38 @@ TEST(TextWriter, ALineBreakInsideALineIsRefusedAndNothingIsWritten)
     EXPECT_EQ(fileBytes(file), "old\r\n");
 }
 
+// The writer looks for line breaks eight bytes at a time while it copies ASCII: a break
+// in any place of a word, after ASCII or after a character beyond it, is refused, and
+// every other byte below 0x80 (the neighbours of CR and LF, the form feed, DEL) is
+// copied as it stands in every place.
+TEST(TextWriter, ALineBreakIsFoundInEveryPlaceOfAWord)
+{
+    TempFolder dir;
+    const auto file = dir / "Data.dat";
+    for (const std::string lead : {"", "名"})
+        for (const char brk : {'\n', '\r'})
+            for (size_t at = 0; at < 24; ++at) {
+                SCOPED_TRACE(lead + " at " + std::to_string(at) + (brk == '\n' ? " LF" : " CR"));
+                const std::string text = lead + std::string(at, 'a') + brk + std::string(23 - at, 'b');
+                TextWriter w(file);
+                EXPECT_EQ(errorNumberOf([&] { w.line(text); }), err::InvalidCall);
+            }
+    std::string others;
+    for (int c = 1; c < 0x80; ++c)
+        if (c != '\n' && c != '\r')
+            others += char(c);
+    std::string expected;
+    {
+        TextWriter w(file);
+        for (size_t shift = 0; shift < 8; ++shift) {
+            const std::string line = std::string(shift, ' ') + others + "名" + others;
+            w.line(line);
+            expected += line.substr(0, shift + others.size()) + toCp932("名") + others + "\r\n";
+        }
+    }
+    EXPECT_EQ(fileBytes(file), expected);
+}
+
 // A quoted item reads back as written, commas, blanks and single quotes inside it
 // included; a double quote inside it would close it early, so it is refused at writing.
 TEST(TextWriter, AQuotedItemReadsBackOrIsRefused)
