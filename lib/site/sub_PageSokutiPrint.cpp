@@ -17,8 +17,13 @@ void PageSokutiPrint(text::TextWriter& file, int system, PageCounter counter)
     if (counter == PageCounter::NeverWraps && gs().PageNo >= 32767)
         throw text::RuntimeError::of(text::err::Overflow);
     file.line(pageNumberLine(gs().PageNo, counter));
-    // Ends in column 108, under the page number.
-    file.line(system != 0 ? std::string(98, ' ') + "世界測地系" : std::string());
+    // Ends in column 108, under the page number; converted once, since every page of
+    // every book repeats it.
+    static const text::TextWriter::Prepared datum(std::string(98, ' ') + "世界測地系");
+    if (system != 0)
+        file.line(datum);
+    else
+        file.line();
     advancePage(counter);
 }
 

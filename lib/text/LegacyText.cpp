@@ -311,6 +311,23 @@ void TextWriter::text(std::string_view utf8)
     impl_->append(utf8);
 }
 
+TextWriter::Prepared::Prepared(std::string_view utf8)
+{
+    if (holdsLineBreak(utf8))
+        throw lineBreakRefusal(utf8, {}, 0);
+    // The codec converts each character alone, so the whole text converted at once has
+    // the bytes the writer's run-by-run conversion gives it.
+    bytes_ = toCp932(utf8);
+}
+
+void TextWriter::line(const Prepared& prepared)
+{
+    impl_->bytes += prepared.bytes_;
+    impl_->bytes += "\r\n";
+}
+
+void TextWriter::text(const Prepared& prepared) { impl_->bytes += prepared.bytes_; }
+
 void TextWriter::refuseLineBreak(std::string_view utf8)
 {
     const std::string& bytes = impl_->bytes;

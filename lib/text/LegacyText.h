@@ -72,6 +72,19 @@ public:
     // the writer then writes nothing: each line is written by a line() of its own.
     void line(std::string_view utf8 = {});      // text + CR LF
     void text(std::string_view utf8);           // text without line end
+    // A text converted once, for a book that writes it over and over (a table's heads, a
+    // line of units, a mark): line() and text() take its bytes as they stand. A text
+    // holding CR or LF is refused when it is prepared.
+    class Prepared {
+    public:
+        explicit Prepared(std::string_view utf8);
+
+    private:
+        friend class TextWriter;
+        std::string bytes_;
+    };
+    void line(const Prepared& prepared);
+    void text(const Prepared& prepared);
     void formFeed();                            // a form feed before the next line
     void close();                               // flushes; throws RuntimeError on a write failure
     // Drops what was collected: the file stays as it was (a run that stopped replaces

@@ -191,6 +191,12 @@ private:
         if (hooks_.addLine) hooks_.addLine(line);
     }
 
+    // The line of its parts converted once, for the heads a table repeats on every page.
+    template <typename... Parts>
+    text::TextWriter::Prepared prepared(const Parts&... parts) {
+        return text::TextWriter::Prepared(row(parts...));
+    }
+
     // The line of its parts in the row buffer, valid until the next row.
     template <typename... Parts>
     const std::string& row(const Parts&... parts) {
@@ -417,12 +423,15 @@ private:
     };
 
     void knownPoints(text::TextWriter& out) {
+        const text::TextWriter::Prepared title = prepared(Blanks{43}, "既 知 点 の 座 標  ( 入 力 デ ー タ )");
+        const text::TextWriter::Prepared columns = prepared(Blanks{39}, "測 点 名              Ｘ 座 標           Ｙ 座 標");
+        const text::TextWriter::Prepared units = prepared(Blanks{66}, "m", Blanks{18}, "m");
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(row(Blanks{43}, "既 知 点 の 座 標  ( 入 力 デ ー タ )"));
+                    out.line(title);
                     empty(out, 2);
-                    out.line(row(Blanks{39}, "測 点 名              Ｘ 座 標           Ｙ 座 標"));
-                    out.line(row(Blanks{66}, "m", Blanks{18}, "m"));
+                    out.line(columns);
+                    out.line(units);
                 },
                 22};
         t.start();
@@ -438,12 +447,15 @@ private:
     }
 
     void approximatePoints(text::TextWriter& out) {
+        const text::TextWriter::Prepared title = prepared(Blanks{40}, "新 点 の 座 標 近 似 値  ( 入 力 デ ー タ )");
+        const text::TextWriter::Prepared columns = prepared(Blanks{39}, "測 点 名           Ｘ座標近似値        Ｙ座標近似値");
+        const text::TextWriter::Prepared units = prepared(Blanks{66}, "m", Blanks{18}, "m");
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(row(Blanks{40}, "新 点 の 座 標 近 似 値  ( 入 力 デ ー タ )"));
+                    out.line(title);
                     empty(out, 2);
-                    out.line(row(Blanks{39}, "測 点 名           Ｘ座標近似値        Ｙ座標近似値"));
-                    out.line(row(Blanks{66}, "m", Blanks{18}, "m"));
+                    out.line(columns);
+                    out.line(units);
                 },
                 22};
         t.start();
@@ -468,12 +480,15 @@ private:
         add("");
         add("");
         add(" 測定距離の偏差            m       判定");
+        const text::TextWriter::Prepared title = prepared(Blanks{46}, "測 定 距 離 と 偏 差（ 残 差 ）");
+        const text::TextWriter::Prepared columns = prepared(Blanks{27}, "測 点 名                  測 点 名    測定距離（球面） 偏差（残差）  重 量");
+        const text::TextWriter::Prepared units = prepared(Blanks{75}, "m", Blanks{10}, "m");
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(row(Blanks{46}, "測 定 距 離 と 偏 差（ 残 差 ）"));
+                    out.line(title);
                     empty(out, 2);
-                    out.line(row(Blanks{27}, "測 点 名                  測 点 名    測定距離（球面） 偏差（残差）  重 量"));
-                    out.line(row(Blanks{75}, "m", Blanks{10}, "m"));
+                    out.line(columns);
+                    out.line(units);
                 },
                 22};
         t.start();
@@ -495,12 +510,15 @@ private:
 
     void fixedDirections(text::TextWriter& out) {
         if (eq_.fixed == 0) return;
+        const text::TextWriter::Prepared title = prepared(Blanks{37}, "固 定 し た 方 向 角 と 重 量（ 入 力 デ ー タ ）");
+        const text::TextWriter::Prepared columns = prepared(Blanks{26}, "測 点 名                  測 点 名         方 向 角     偏差（残差）    重 量");
+        const text::TextWriter::Prepared units = prepared(Blanks{70}, "° ′ ″", Blanks{9}, "″");
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(row(Blanks{37}, "固 定 し た 方 向 角 と 重 量（ 入 力 デ ー タ ）"));
+                    out.line(title);
                     empty(out, 2);
-                    out.line(row(Blanks{26}, "測 点 名                  測 点 名         方 向 角     偏差（残差）    重 量"));
-                    out.line(row(Blanks{70}, "° ′ ″", Blanks{9}, "″"));
+                    out.line(columns);
+                    out.line(units);
                 },
                 22};
         t.start();
@@ -523,11 +541,13 @@ private:
         add("");
         add("");
         add(" 水平観測角の偏差          ″      判定");
+        const text::TextWriter::Prepared title = prepared(Blanks{45}, "水 平 観 測 角 と 偏 差（ 残 差 ）");
+        const text::TextWriter::Prepared columns = prepared(Blanks{36}, "測 点 名                   観  測  角         偏差（残差）");
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(row(Blanks{45}, "水 平 観 測 角 と 偏 差（ 残 差 ）"));
+                    out.line(title);
                     empty(out, 2);
-                    out.line(row(Blanks{36}, "測 点 名                   観  測  角         偏差（残差）"));
+                    out.line(columns);
                 },
                 38};
         t.start();
@@ -540,9 +560,11 @@ private:
                 t.test();
                 empty(out, 2);
                 const StationTexts& a = endTexts(i, true);
-                out.line(row(Blanks{22}, a.right, "  ( ", a.second, " )", Blanks{39}, "″"));
-                out.line(row(Blanks{78}, "ΔZ", Plain{orientationCorrection(o.set), 10, 3}));
-                out.line(row(Blanks{64}, "° ′ ″", Blanks{15}, "″"));
+                out.text(row(Blanks{22}, a.right, "  ( ", a.second, " )", Blanks{39}));
+                out.line(seconds_);
+                out.text(orientationCorrectionHead_);
+                out.line(row(Plain{orientationCorrection(o.set), 10, 3}));
+                out.line(directionUnits_);
                 t.counter += 5;
             }
             const StationTexts& b = endTexts(i, false);
@@ -582,14 +604,17 @@ private:
         add("");
         add("");
         add(" 新点位置の標準偏差        m       判定");
+        const text::TextWriter::Prepared title = prepared(Blanks{51}, "新 点 の 計 算 結 果");
+        const text::TextWriter::Prepared columns = prepared(Blanks{44}, "座    標        座    標       偏  差     標  準      変  動");
+        const text::TextWriter::Prepared secondColumns = prepared(Blanks{23}, "測 点 名             近 似 値        最 確 値      （残差）    偏  差       ﾍﾞｸﾄﾙ");
+        const text::TextWriter::Prepared units = prepared(Blanks{49}, "m", Blanks{15}, "m", Blanks{11}, "m", Blanks{10}, "m", Blanks{10}, "m", Blanks{3}, "°");
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(row(Blanks{51}, "新 点 の 計 算 結 果"));
+                    out.line(title);
                     empty(out, 2);
-                    out.line(row(Blanks{44}, "座    標        座    標       偏  差     標  準      変  動"));
-                    out.line(row(Blanks{23}, "測 点 名             近 似 値        最 確 値      （残差）    偏  差       ﾍﾞｸﾄﾙ"));
-                    out.line(row(Blanks{49}, "m", Blanks{15}, "m", Blanks{11}, "m",
-                                 Blanks{10}, "m", Blanks{10}, "m", Blanks{3}, "°"));
+                    out.line(columns);
+                    out.line(secondColumns);
+                    out.line(units);
                 },
                 11};
         t.start();
@@ -666,6 +691,10 @@ private:
     std::vector<StationTexts> knownTexts_, freshTexts_;
     std::string row_;
     StationTexts ownFrom_, ownTo_;
+    // The parts of a station block of the directions that every block repeats.
+    const text::TextWriter::Prepared seconds_{"″"};
+    const text::TextWriter::Prepared orientationCorrectionHead_{std::string(78, ' ') + "ΔZ"};
+    const text::TextWriter::Prepared directionUnits_{std::string(64, ' ') + "° ′ ″" + std::string(15, ' ') + "″"};
     int solutions_ = 1;
     bool listed_ = false;
     bool zeroListed_ = false;

@@ -514,6 +514,33 @@ TEST(TextWriter, ALineBreakIsFoundInEveryPlaceOfAWord)
     EXPECT_EQ(fileBytes(file), expected);
 }
 
+// A prepared text is written with the bytes its line would have: ASCII, kanji, half-width
+// kana, marks and a character CP932 lacks (its "?"), alone or between other texts; one
+// holding a line break is refused when it is prepared.
+TEST(TextWriter, APreparedTextWritesTheBytesOfItsText)
+{
+    TempFolder dir;
+    const std::string texts[] = {"", "Page", std::string(98, ' ') + "世界測地系", "° ′ ″", "ﾍﾞｸﾄﾙ 偏差", "Δ😀Z"};
+    for (const std::string& utf8 : texts) {
+        SCOPED_TRACE(utf8);
+        const TextWriter::Prepared prepared(utf8);
+        {
+            TextWriter plain(dir / "plain.txt"), kept(dir / "kept.txt");
+            plain.line(utf8);
+            kept.line(prepared);
+            plain.text("A ");
+            plain.text(utf8);
+            plain.line(" B");
+            kept.text("A ");
+            kept.text(prepared);
+            kept.line(" B");
+        }
+        EXPECT_EQ(fileBytes(dir / "kept.txt"), fileBytes(dir / "plain.txt"));
+    }
+    for (const char* t : {"a\nb", "\r"})
+        EXPECT_EQ(errorNumberOf([&] { TextWriter::Prepared{t}; }), err::InvalidCall) << t;
+}
+
 // A quoted item reads back as written, commas, blanks and single quotes inside it
 // included; a double quote inside it would close it early, so it is refused at writing.
 TEST(TextWriter, AQuotedItemReadsBackOrIsRefused)
