@@ -15,6 +15,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -219,7 +220,7 @@ FileLock::~FileLock()
         ::flock(fd_, LOCK_UN);
 }
 
-StreamedFile::StreamedFile(const fs::path& file) : file_(file)
+StreamedFile::StreamedFile(const fs::path& file, size_t blockSize) : file_(file), blockSize_(blockSize)
 {
     std::error_code ec;
     const fs::path folder = file.parent_path();
@@ -230,7 +231,6 @@ StreamedFile::StreamedFile(const fs::path& file) : file_(file)
     fd_ = openTemporary(file, temp_);
     if (fd_ < 0)
         throwTemporaryError(file, errno);
-    buffer_.reserve(BlockSize);
 }
 
 StreamedFile::~StreamedFile()
@@ -245,21 +245,64 @@ void StreamedFile::write(std::string_view bytes)
 {
     if (fd_ < 0)
         throw RuntimeError::of(err::PathFileAccess);
+    if (buffer_.empty() && bytes.size() >= blockSize_) {
+        writeOut(bytes);
+        return;
+    }
+    if (buffer_.capacity() < blockSize_)
+        buffer_.reserve(blockSize_);
     buffer_ += bytes;
-    if (buffer_.size() >= BlockSize)
+    if (buffer_.size() >= blockSize_)
         flushBlock();
 }
 
-void StreamedFile::flushBlock()
+void StreamedFile::writeOut(std::string_view bytes)
 {
-    if (!detail::writeAll(fd_, buffer_)) {
+    if (!detail::writeAll(fd_, bytes)) {
         const int failure = errno;
         ::close(fd_);
         ::unlink(temp_.c_str());
         fd_ = -1;
         throwWriteError(failure);
     }
+}
+
+void StreamedFile::flushBlock()
+{
+    writeOut(buffer_);
     buffer_.clear();
+}
+
+std::string StreamedFile::withdraw()
+{
+    if (fd_ < 0)
+        throw RuntimeError::of(err::PathFileAccess);
+    flushBlock();
+    ::close(std::exchange(fd_, -1));
+    // The temporary was opened for writing only: read back through a descriptor of its own.
+    const int fd = ::open(temp_.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string bytes;
+    struct stat st {};
+    bool ok = fd >= 0 && ::fstat(fd, &st) == 0;
+    if (ok) {
+        bytes.resize(static_cast<size_t>(st.st_size));
+        size_t done = 0;
+        while (ok && done < bytes.size()) {
+            const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            ok = n > 0;
+            if (ok)
+                done += static_cast<size_t>(n);
+        }
+    }
+    const int failure = ok ? 0 : errno;
+    if (fd >= 0)
+        ::close(fd);
+    ::unlink(temp_.c_str());
+    if (!ok)
+        throwWriteError(failure);
+    return bytes;
 }
 
 void StreamedFile::commit()

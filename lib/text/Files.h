@@ -30,19 +30,24 @@ void atomicWrite(const std::filesystem::path& file, std::string_view bytes);
 // written on the way) throws as atomicWrite does and removes the temporary; a writer
 // destroyed without commit() removes it too. Either way the old file stays as it was. A
 // missing folder throws PathNotFound, a folder in the file's place PathFileAccess.
+// Bytes handed over a block or more at a time go to the temporary at once.
 class StreamedFile {
 public:
-    explicit StreamedFile(const std::filesystem::path& file);
+    static constexpr size_t DefaultBlockSize = 1 << 20;
+    explicit StreamedFile(const std::filesystem::path& file, size_t blockSize = DefaultBlockSize);
     ~StreamedFile();
     StreamedFile(const StreamedFile&) = delete;
     StreamedFile& operator=(const StreamedFile&) = delete;
     void write(std::string_view bytes);
     void commit();
+    // The bytes written so far, read back; the temporary is removed and `file` untouched.
+    std::string withdraw();
 
 private:
-    static constexpr size_t BlockSize = 1 << 20;
     void flushBlock();
+    void writeOut(std::string_view bytes);
     std::filesystem::path file_, temp_;
+    size_t blockSize_;
     int fd_ = -1;
     std::string buffer_;
 };

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <sys/stat.h>
 #include <type_traits>
 #include <unistd.h>
@@ -186,12 +187,19 @@ std::vector<std::string> readLines(const fs::path& file)
 // ---------------------------------------------------------------------------------
 // TextWriter
 
+// A new file's text goes to its temporary a block at a time once it passes a block, so a
+// book of a megabyte is never held whole (nor faulted into fresh pages twice, once here
+// and once by the system's copy); a smaller file is written at close() in one piece.
+constexpr size_t StreamBlock = size_t(64) << 10;
+
 struct TextWriter::Impl {
     fs::path file;
     Mode mode;
     std::string bytes;
     bool closed = false;
     int exceptionsAtStart = 0;  // errors already unwinding when the writer was made
+    std::unique_ptr<StreamedFile> stream;   // a new file's temporary, once a block was written
+    size_t lines = 0;                       // the lines ended so far
     // The CP932 bytes of the non-ASCII runs met so far: a book repeats a few marks and
     // headings thousands of times, and each conversion is a call of the codec.
     struct RunHash {
@@ -210,6 +218,16 @@ struct TextWriter::Impl {
 
     void append(std::string_view utf8);
     void appendRun(std::string_view run);
+    // A block collected goes to the new file's temporary.
+    void spill()
+    {
+        if (mode != Mode::Create || bytes.size() < StreamBlock)
+            return;
+        if (!stream)
+            stream = std::make_unique<StreamedFile>(file, StreamBlock);
+        stream->write(bytes);
+        bytes.clear();
+    }
 };
 
 void TextWriter::Impl::appendRun(std::string_view run)
@@ -265,13 +283,10 @@ void TextWriter::Impl::append(std::string_view utf8)
 }
 
 TextWriter::TextWriter(const fs::path& file, Mode mode)
-    : impl_(new Impl{file, mode, {}, false, std::uncaught_exceptions(), {}})
+    : impl_(new Impl{file, mode, {}, false, std::uncaught_exceptions(), {}, 0, {}})
 {
-    // The text is collected whole before it is written. A book of a large network runs to
-    // a megabyte, and each doubling on the way copies it into fresh pages, which the
-    // system faults in one by one; set aside at once, the space is address space only
-    // until it is written into.
-    impl_->bytes.reserve(size_t(1) << 20);
+    // Room for a block and a long line after it, so that the text is not copied on the way.
+    impl_->bytes.reserve(StreamBlock + (size_t(16) << 10));
     std::error_code ec;
     const fs::path folder = file.parent_path();
     if (!folder.empty() && !fs::is_directory(folder, ec)) {
@@ -302,6 +317,8 @@ void TextWriter::line(std::string_view utf8)
         refuseLineBreak(utf8);
     impl_->append(utf8);
     impl_->bytes += "\r\n";
+    ++impl_->lines;
+    impl_->spill();
 }
 
 void TextWriter::text(std::string_view utf8)
@@ -324,14 +341,15 @@ void TextWriter::line(const Prepared& prepared)
 {
     impl_->bytes += prepared.bytes_;
     impl_->bytes += "\r\n";
+    ++impl_->lines;
+    impl_->spill();
 }
 
 void TextWriter::text(const Prepared& prepared) { impl_->bytes += prepared.bytes_; }
 
 void TextWriter::refuseLineBreak(std::string_view utf8)
 {
-    const std::string& bytes = impl_->bytes;
-    const size_t line = 1 + static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    const size_t line = 1 + impl_->lines;
     const std::string name = impl_->file.filename().string();
     discard();
     throw lineBreakRefusal(utf8, name, line);
@@ -345,6 +363,11 @@ void TextWriter::close()
         return;
     impl_->closed = true;
     if (impl_->mode == Mode::Create) {
+        if (const auto stream = std::move(impl_->stream)) {
+            stream->write(impl_->bytes);
+            stream->commit();
+            return;
+        }
         atomicWrite(impl_->file, impl_->bytes);
         return;
     }
@@ -354,6 +377,11 @@ void TextWriter::close()
 std::string TextWriter::release()
 {
     impl_->closed = true;
+    if (const auto stream = std::move(impl_->stream)) {
+        std::string bytes = stream->withdraw();
+        bytes += impl_->bytes;
+        return bytes;
+    }
     return std::move(impl_->bytes);
 }
 
@@ -361,6 +389,7 @@ void TextWriter::discard()
 {
     impl_->closed = true;
     impl_->bytes.clear();
+    impl_->stream.reset();
 }
 
 // ---------------------------------------------------------------------------------

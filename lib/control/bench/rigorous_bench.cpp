@@ -10,7 +10,10 @@
 // approximations 5 m off, and printed as a ratio of it, with the run's solutions (their
 // number and the solver's time in the run) as a ratio of it too; the sites lie in memory where the
 // system has it (/dev/shm), and the near run once more in the temporary folder on the disk,
-// whose flush of the three files written is then part of the time. The shapes of 546, 1178
+// whose flush of the three files written is then part of the time. Every timed step begins
+// with the allocator's free memory given back to the system, as in a program just started:
+// otherwise the bare solve and the run each find whatever pages the step before them left,
+// and the same bare solve takes 2.5 ms after one build's run and 3.4 ms after another's. The shapes of 546, 1178
 // and 2336 unknowns: 12 12, 17 18 and 24 25.
 //
 //   rigorous_bench [columns rows [repeats]]
@@ -38,6 +41,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -46,6 +50,8 @@ namespace {
 using namespace zv::control;
 using Clock = std::chrono::steady_clock;
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+// The start of a timed step: no pages kept from the steps before it.
+void settle() { ::malloc_trim(0); }
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -204,8 +210,10 @@ int main(int argc, char** argv) {
         // the right-hand side taken beforehand, then the whole run.
         const auto formed = bas_XYmou_Keisan::formEquations(bas_T_GenmituData::readRigorousData(where));
         Eigen::VectorXd X;
+        settle();
         t.bare.push_back(bareSolve(formed.equations.A, formed.equations.P, formed.equations.L, X));
         zv::site::resetState();
+        settle();
         // The run's own solve, timed: the solver's share of the whole.
         double solving = 0;
         int solved = 0;
@@ -225,10 +233,12 @@ int main(int argc, char** argv) {
         t.solved = solved;
     };
     for (int run = 0; run < repeats; ++run) {
+        settle();
         auto start = Clock::now();
         const auto data = bas_T_GenmituData::readRigorousData(site);
         reads.push_back(secondsSince(start));
 
+        settle();
         start = Clock::now();
         const auto formed = bas_XYmou_Keisan::formEquations(data);
         forms.push_back(secondsSince(start));
@@ -236,6 +246,7 @@ int main(int argc, char** argv) {
         n = static_cast<int>(e.A.rows());
         m = static_cast<int>(e.A.cols());
 
+        settle();
         start = Clock::now();
         const auto r = zv::calc::sub_Matrix::Matrix(e.P, e.L, e.A);
         solves.push_back(secondsSince(start));

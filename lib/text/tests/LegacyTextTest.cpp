@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -430,6 +431,88 @@ TEST(TextWriter, AnErrorWhileWritingKeepsTheOldFileWholeOrTheAppendedFirstPart)
         }
     }
     EXPECT_EQ(fileBytes(file), "old\r\nfirst\r\n");
+}
+
+// A book larger than the writer's block goes to its temporary on the way. Whatever ends
+// the writer, the folder then holds the old file or the whole new one and nothing else: a
+// close writes every byte, a discard, an error unwinding or a refused line break keeps the
+// old file (the refusal naming the line it stopped at), release() gives back every byte
+// without touching the file, and a full disk is said and keeps the old file.
+TEST(TextWriter, ABookPastABlockIsWholeOrAbsent)
+{
+    TempFolder dir;
+    const auto file = dir / "Book.txt";
+    const auto book = [](TextWriter& w, std::string& bytes) {
+        for (int i = 0; i < 6000; ++i) {
+            const std::string line = "  " + std::to_string(i) + "  測点 " + std::string(30, 'x');
+            w.line(line);
+            bytes += toCp932(line) + "\r\n";
+            if (i % 500 == 0) {
+                w.formFeed();
+                bytes += '\f';
+            }
+        }
+    };
+    const auto onlyFile = [&](const char* name) {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{name});
+    };
+    std::string expected;
+    {
+        TextWriter w(file);
+        book(w, expected);
+        w.close();
+    }
+    ASSERT_GT(expected.size(), size_t(200000));
+    EXPECT_EQ(fileBytes(file), expected);
+    onlyFile("Book.txt");
+
+    const struct {
+        const char* what;
+        std::function<void(TextWriter&, std::string&)> end;
+    } ends[] = {
+        {"discard", [](TextWriter& w, std::string&) { w.discard(); }},
+        {"error", [](TextWriter&, std::string&) { throw RuntimeError::of(err::Overflow); }},
+        {"line break", [](TextWriter& w, std::string&) {
+             try {
+                 w.line("P1\nP2");
+                 ADD_FAILURE() << "written";
+             } catch (const RuntimeError& e) {
+                 EXPECT_NE(e.description().find("「Book.txt」の 6001 行目"), std::string::npos) << e.description();
+             }
+         }},
+        {"release", [](TextWriter& w, std::string& bytes) { EXPECT_EQ(w.release(), bytes); }},
+    };
+    for (const auto& c : ends) {
+        SCOPED_TRACE(c.what);
+        putBytes(file, "old\r\n");
+        try {
+            TextWriter w(file);
+            std::string bytes;
+            book(w, bytes);
+            c.end(w, bytes);
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), err::Overflow) << e.description();
+        }
+        EXPECT_EQ(fileBytes(file), "old\r\n");
+        onlyFile("Book.txt");
+    }
+
+    putBytes(file, "old\r\n");
+    {
+        testing_support::FileSizeLimit limit(100000);
+        EXPECT_EQ(errorNumberOf([&] {
+                      TextWriter w(file);
+                      std::string bytes;
+                      book(w, bytes);
+                      w.close();
+                  }),
+                  err::DiskFull);
+    }
+    EXPECT_EQ(fileBytes(file), "old\r\n");
+    onlyFile("Book.txt");
 }
 
 // A text holding a line break would split its row for the file's reader: line() and
