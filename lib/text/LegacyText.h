@@ -52,14 +52,15 @@ private:
 };
 
 // Writes CP932 lines ended by CR LF. Create replaces the file, Append adds to its end.
-// The text is collected and written at close(): Create replaces the file atomically
-// (atomicWrite), Append adds to the existing file (or its case twin) all at once
+// The file changes at close(): Create replaces it atomically (its text goes to the
+// temporary beside it, a block at a time once it passes a block, and the temporary is
+// renamed over the file), Append adds to the existing file (or its case twin) all at once
 // (atomicAppend: a kill or a full disk leaves the file without any of it). A missing folder
 // is reported at construction (PathNotFound). When close() was not called the destructor
 // still writes what was collected, except when an error is unwinding through a Create
 // writer: a file rewritten whole keeps its old content rather than half a new one (an
 // Append writer adds what it collected, so a report cut short keeps its first part).
-// Only close() reports a write failure.
+// A write failure is reported by close(), or by the line() that passed a block.
 class TextWriter {
 public:
     enum class Mode { Create, Append };
