@@ -606,8 +606,10 @@ private:
         add(" 新点位置の標準偏差        m       判定");
         const text::TextWriter::Prepared title = prepared(Blanks{51}, "新 点 の 計 算 結 果");
         const text::TextWriter::Prepared columns = prepared(Blanks{44}, "座    標        座    標       偏  差     標  準      変  動");
-        const text::TextWriter::Prepared secondColumns = prepared(Blanks{23}, "測 点 名             近 似 値        最 確 値      （残差）    偏  差       ﾍﾞｸﾄﾙ");
-        const text::TextWriter::Prepared units = prepared(Blanks{49}, "m", Blanks{15}, "m", Blanks{11}, "m", Blanks{10}, "m", Blanks{10}, "m", Blanks{3}, "°");
+        const text::TextWriter::Prepared secondColumns =
+            prepared(Blanks{23}, "測 点 名             近 似 値        最 確 値      （残差）    偏  差       ﾍﾞｸﾄﾙ");
+        const text::TextWriter::Prepared units =
+            prepared(Blanks{49}, "m", Blanks{15}, "m", Blanks{11}, "m", Blanks{10}, "m", Blanks{10}, "m", Blanks{3}, "°");
         Table t{out, [&] {
                     pageHead(out);
                     out.line(title);
